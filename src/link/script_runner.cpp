@@ -1,0 +1,120 @@
+// Running a script in Orvenna through the loader: the loader includes the per-run file, '1' runs
+// the loader, and the loader goes back to including nothing while the per-run file is deleted.
+#include "platform/win/focus_api.h"
+#include "platform/win/keyboard_api.h"
+#include "platform/win/message_api.h"
+#include "platform/win/thread_api.h"
+#include "platform/win/win_styles.h"
+#include "platform/win/window_api.h"
+#include "src/link/key_injection.h"
+#include "src/link/loader_script.h"
+#include "src/link/planetarium_link.h"
+#include "src/link/planetarium_profile.h"
+#include "src/link/script_file.h"
+#include "src/settings/console_settings.h"
+#include "src/util/user_folder.h"
+
+namespace {
+
+constexpr std::wstring_view StartStateScript = L"StartOC.ovs";
+constexpr UINT RefusedDuringRecording = 8580;
+constexpr UINT RefusalShownMs = 6000;
+constexpr WORD Recording = 1;
+
+// Orvenna has read the loader and the per-run file by the end of the wait after the run key.
+constexpr DWORD BeforeRunKeyMs = 320;
+constexpr DWORD BeforeUserFileRunMs = 400;
+constexpr DWORD FocusSettleMs = 110;
+constexpr DWORD AfterRunKeyMs = 200;
+constexpr DWORD AfterStopKeyMs = 100;
+constexpr UINT LoaderResetAfterMs = 1500;
+constexpr int StartStateEndMarginMs = 1000;
+constexpr int ScriptEndMarginMs = 500;
+
+}  // namespace
+
+void PlanetariumLink::PressPlanetariumKey(wchar_t character) {
+  SendKeyToPlanetarium(VkKeyScanExW(character, SyncKeyboardLayout()), false);
+}
+
+void PlanetariumLink::StopPlanetariumScript() {
+  HWND view = FindPlanetariumView();
+  HWND main = FindPlanetariumWindow();
+  if (view == nullptr || main == nullptr) return;
+  scriptPaused = false;
+  if (IsIconic(main)) ShowWindow(main, SW_RESTORE);
+  SetForegroundWindow(view);
+  SetFocus(view);
+  ActivatePlanetariumView(view);
+  PressPlanetariumKey(PlanetariumProfile::StopScriptKey);
+  Sleep(AfterStopKeyMs);
+  SetForegroundWindow(ConsoleWindow());
+}
+
+void PlanetariumLink::TriggerPlanetariumScript() {
+  if (EnsurePlanetarium() > 0) {
+    HideTaskbar(false);
+    QuitConsole(1);
+    return;
+  }
+  HWND view = FindPlanetariumView();
+  HWND main = FindPlanetariumWindow();
+  if (view == nullptr || main == nullptr) return;
+  scriptPaused = false;
+  if (IsIconic(main)) ShowWindow(main, SW_RESTORE);
+  SetForegroundWindow(view);
+  SetFocus(view);
+  Sleep(FocusSettleMs);
+  ActivatePlanetariumView(view);
+  PressPlanetariumKey(PlanetariumProfile::RunLoaderKey);
+  Sleep(AfterRunKeyMs);
+  SetForegroundWindow(ConsoleWindow());
+}
+
+void PlanetariumLink::RunScript(std::wstring text, const std::wstring& name, bool armEndTimer,
+                                int expectedMs) {
+  StopPlanetariumScript();
+  const std::wstring perRunPath = PlanetariumUserFile(name);
+  if (auto error = WriteLoaderScript(LoaderScriptPieces(LoaderForm::Active, perRunPath))) {
+    ReportFileError(*error);
+    return;
+  }
+  text = PreparePerRunText(std::move(text), name, clearLabelsFirst, meteorPluginLoaded);
+  const std::wstring perRunPieces[] = {text};
+  if (auto error = WriteScriptFile(perRunPath, perRunPieces)) {
+    ReportFileError(*error);
+    ResetLoaderScript();
+    return;
+  }
+  HideTaskbar(true);
+  Sleep(BeforeRunKeyMs);
+  TriggerPlanetariumScript();
+  if (armEndTimer) {
+    if (name == StartStateScript)
+      SetTimer(ConsoleWindow(), StartStateScriptEndTimer, expectedMs + StartStateEndMarginMs, nullptr);
+    else
+      SetTimer(ConsoleWindow(), ScriptEndTimer, expectedMs + ScriptEndMarginMs, nullptr);
+  }
+  ResetLoaderScript();
+  const auto deleteError = DeleteScriptFile(perRunPath);
+  // The taskbar comes back before a failed delete is reported, so the report cannot leave it hidden.
+  if (ConsoleScreen == 1) HideTaskbar(false);
+  if (deleteError) ReportFileError(*deleteError);
+}
+
+void PlanetariumLink::RunScriptFile(const std::wstring& path) {
+  std::vector<std::wstring> pieces = LoaderScriptHeader(LoaderForm::UserFile);
+  const bool refused = RecorderState == Recording;
+  if (!refused) pieces.push_back(LoaderScriptInclude(LoaderForm::UserFile, path));
+  if (auto error = WriteLoaderScript(pieces)) {
+    ReportFileError(*error);
+    return;
+  }
+  if (refused) {
+    ShowStatusMessage(RefusedDuringRecording + ReadLanguage(), RefusalShownMs);
+    return;
+  }
+  Sleep(BeforeUserFileRunMs);
+  TriggerPlanetariumScript();
+  SetTimer(ConsoleWindow(), LoaderResetTimer, LoaderResetAfterMs, nullptr);
+}
