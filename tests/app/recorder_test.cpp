@@ -174,6 +174,34 @@ TEST_F(RecorderTest, AShowStopsGrowingWhereItsFileStillLoadsAndSaysSoOnce) {
   }
 }
 
+// The step left out must not move the points later steps are timed from: the owed normal rate
+// waits from the last step kept.
+TEST_F(RecorderTest, TheStepLeftOutLeavesTheTimingOfTheStepsAfterIt) {
+  const std::wstring fastRate = L"core.setTimeRate(60);\r";
+  const std::wstring normalRate = L"core.setTimeRate(1);\r";
+  const std::wstring longScript = Repeated(Atmo, 128 * 1024);
+  StartDialog();
+  Run([&](TestConsoleDlg& dlg) {
+    dlg.StartRecording();
+    dlg.RecordOpeningStep(fastRate, L"", 0, normalRate);
+  });
+  HWND box = nullptr;
+  for (int step = 0; step < 400 && box == nullptr; ++step) {
+    machine.advance(1000);
+    machine.run_until_idle();
+    Run([&longScript](TestConsoleDlg& dlg) { dlg.RecordStep(longScript, L"", 0); });
+    box = MessageBoxShown();
+  }
+  ASSERT_NE(box, nullptr) << "the recording is full";
+  Answer(box, IDOK);
+  machine.advance(500);
+  machine.run_until_idle();
+  Run([&normalRate](TestConsoleDlg& dlg) { dlg.RecordClosingStep(normalRate, L""); });
+  EXPECT_TRUE(dialog->recordedShow.recordedScript.ends_with(L"core.wait(1.500000);\r" + normalRate))
+      << "1.5 s after the last step kept, not 0.5 s after the one left out";
+  Run([](TestConsoleDlg& dlg) { dlg.RecorderState = RecorderIdle; });
+}
+
 }  // namespace
 
 namespace {

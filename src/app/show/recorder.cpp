@@ -2,6 +2,7 @@
 // the time since the previous scripted step, or into the command list that the console replays.
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 #include "platform/afx/win_app.h"
 #include "platform/win/time_api.h"
@@ -44,6 +45,11 @@ float LessPaused(float spanMs, float pausedMs) {
   return pausedMs <= spanMs ? spanMs - pausedMs : spanMs;
 }
 
+template <class... T>
+std::tuple<T...> ValuesOf(const std::tuple<T&...>& references) {
+  return references;
+}
+
 }  // namespace
 
 void COrvennaConsoleDlg::RecordStep(const std::wstring& script, const std::wstring& keyword,
@@ -76,14 +82,19 @@ void COrvennaConsoleDlg::RecordClosingStep(const std::wstring& script, const std
 
 bool COrvennaConsoleDlg::KeepStep(const std::wstring& script, const std::wstring& keyword, float durationMs,
                                   std::size_t spare) {
-  const bool wasFirst = firstStepPending;
+  // What a step moves besides the text, taken back with the text when the step is left out.
+  const auto recorderPoints = [this] {
+    return std::tie(firstStepPending, lastScriptStepTime, lastCommandPointTime, pendingScriptMs,
+                    lastScriptDurationMs, carriedMs, pausedSinceScriptMs, pausedSinceCommandMs);
+  };
+  const auto points = ValuesOf(recorderPoints());
   const std::size_t scriptSize = recordedShow.recordedScript.size();
   const std::size_t commandsSize = recordedShow.commandList.size();
   AppendStep(script, keyword, durationMs);
   if (ShowLoadsBack(recordedShow, spare)) return true;
   recordedShow.recordedScript.resize(scriptSize);
   recordedShow.commandList.resize(commandsSize);
-  firstStepPending = wasFirst;
+  recorderPoints() = points;
   return false;
 }
 
