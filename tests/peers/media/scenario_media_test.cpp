@@ -17,15 +17,20 @@ struct MadeCase {
   const char* step;
   const wchar_t* path;
   bool video;
+  double seconds;
 };
 
+// A clip of no length opens with its streams and nothing in them, so a player finds nothing to play.
 TEST_F(ScenarioMediaTest, MakefileWritesClipsAndTonesThatPlay) {
   const MadeCase cases[] = {
-      {"makefile \"C:\\My Videos\\sky.mp4\" clip 2", L"C:\\My Videos\\sky.mp4", true},
-      {"makefile C:\\Media\\sky.wmv clip 2", L"C:\\Media\\sky.wmv", true},
-      {"makefile C:\\Media\\sky.mp4 tone 2", L"C:\\Media\\sky.mp4", false},
-      {"makefile %APPDATA%\\sound.mp3 tone 2", L"C:\\Users\\presenter\\AppData\\Roaming\\sound.mp3", false},
-      {"makefile C:\\Media\\sound.wav clip 2", L"C:\\Media\\sound.wav", false},
+      {"makefile \"C:\\My Videos\\sky.mp4\" clip 2", L"C:\\My Videos\\sky.mp4", true, 2},
+      {"makefile C:\\Media\\sky.wmv clip 2", L"C:\\Media\\sky.wmv", true, 2},
+      {"makefile C:\\Media\\sky.mp4 tone 2", L"C:\\Media\\sky.mp4", false, 2},
+      {"makefile %APPDATA%\\sound.mp3 tone 2", L"C:\\Users\\presenter\\AppData\\Roaming\\sound.mp3", false,
+       2},
+      {"makefile C:\\Media\\sound.wav clip 2", L"C:\\Media\\sound.wav", false, 2},
+      {"makefile C:\\Media\\empty.avi clip 0", L"C:\\Media\\empty.avi", true, 0},
+      {"makefile C:\\Media\\empty.wav clip 0", L"C:\\Media\\empty.wav", false, 0},
   };
   for (const MadeCase& c : cases) {
     driver::ScenarioResult result = run(std::string(c.step) + "\n");
@@ -34,25 +39,8 @@ TEST_F(ScenarioMediaTest, MakefileWritesClipsAndTonesThatPlay) {
     ASSERT_EQ(file.open(c.path), "") << c.step;
     EXPECT_EQ(file.has_video(), c.video) << c.step;
     EXPECT_TRUE(file.has_audio()) << c.step;
-    EXPECT_NEAR(file.duration(), 2, 0.15) << c.step;
-  }
-}
-
-// A clip of no length: a player opens it and finds nothing to play.
-TEST_F(ScenarioMediaTest, AClipOfNoLengthOpensWithItsStreamsAndNothingInThem) {
-  const MadeCase cases[] = {
-      {"makefile C:\\Media\\empty.avi clip 0", L"C:\\Media\\empty.avi", true},
-      {"makefile C:\\Media\\empty.wav clip 0", L"C:\\Media\\empty.wav", false},
-  };
-  for (const MadeCase& c : cases) {
-    driver::ScenarioResult result = run(std::string(c.step) + "\n");
-    ASSERT_TRUE(result) << c.step << ": " << result.reason;
-    media::MediaFile file;
-    ASSERT_EQ(file.open(c.path), "") << c.step;
-    EXPECT_EQ(file.has_video(), c.video) << c.step;
-    EXPECT_TRUE(file.has_audio()) << c.step;
-    EXPECT_EQ(file.duration(), 0) << c.step;
-    // Read and decoded to its end, it gives not a frame nor a sample.
+    EXPECT_NEAR(file.duration(), c.seconds, c.seconds > 0 ? 0.15 : 0) << c.step;
+    if (c.seconds > 0) continue;
     while (file.pull() || file.decode_video()) {
     }
     EXPECT_TRUE(file.at_end()) << c.step;
