@@ -236,15 +236,22 @@ TEST_F(PlaybackTest, ATruncatedClipPlaysWhatItHasAndEnds) {
   EXPECT_LT(shown.size(), 50u);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own count; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// Bytes the program holds on the heap, from the sanitizer's allocator when it replaces malloc's.
 double heap_bytes() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
+#endif
 }
 
 TEST_F(PlaybackTest, TheHeapDoesNotGrowWithTheClipsLength) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the sanitizer's allocator keeps the heap out of malloc's count";
-#endif
   // Grainy frames make a file of megabytes, so holding it whole would show at once.
   struct Played {
     double file_bytes = 0;
