@@ -6,6 +6,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/mem.h>
 #include <libswresample/swresample.h>
 }
 
@@ -25,10 +26,12 @@ std::string av_error(int code) {
 constexpr int kLowestSampleRate = 1000;
 constexpr int kHighestSampleRate = 768000;
 constexpr int kMostChannels = 8;
+// The largest block libav may take at once: a 4K picture takes 32 MiB, while a few header bytes
+// can make a decoder ask for gigabytes and clear them, holding the player for seconds.
+constexpr std::size_t kLargestAllocation = 64u << 20;
 
-bool playable_audio(const AVCodecContext& context) {
-  return context.sample_rate >= kLowestSampleRate && context.sample_rate <= kHighestSampleRate &&
-         context.ch_layout.nb_channels <= kMostChannels;
+bool playable_audio(int sample_rate, int channels) {
+  return sample_rate >= kLowestSampleRate && sample_rate <= kHighestSampleRate && channels <= kMostChannels;
 }
 
 double seconds_of(int64_t value, AVRational base) {
@@ -50,6 +53,7 @@ MediaFile::~MediaFile() {
   for (AVPacket*& spare : spare_packets_)
     av_packet_free(&spare);
   swr_free(&resampler_);
+  av_channel_layout_uninit(&source_layout_);
   avcodec_free_context(&video_);
   avcodec_free_context(&audio_);
   avformat_close_input(&format_);
@@ -60,6 +64,7 @@ MediaFile::~MediaFile() {
 std::string MediaFile::open(const std::wstring& path) {
   file_error_ = input_.open(path);
   if (file_error_ != 0) return "cannot open the file (error " + std::to_string(file_error_) + ")";
+  av_max_alloc(kLargestAllocation);
   format_ = avformat_alloc_context();
   packet_ = av_packet_alloc();
   decoded_ = av_frame_alloc();
@@ -85,7 +90,8 @@ std::string MediaFile::open(const std::wstring& path) {
   }
   if (audio_stream_ >= 0) {
     if (std::string why = open_decoder(audio_stream_, audio_); !why.empty()) return why;
-    if (!make_resampler()) return "cannot convert the audio";
+    if (!resample_from(audio_->ch_layout, audio_->sample_fmt, audio_->sample_rate))
+      return "cannot convert the audio";
   }
   if (video_ == nullptr && audio_ == nullptr) return "no video or audio to play";
   if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
@@ -110,7 +116,8 @@ std::string MediaFile::open_decoder(int stream, AVCodecContext*& context) {
   if (int code = avcodec_open2(context, codec, nullptr); code < 0) return "cannot decode: " + av_error(code);
   if (context->codec_type == AVMEDIA_TYPE_VIDEO && (context->width <= 0 || context->height <= 0))
     return "the video has no size";
-  if (context->codec_type == AVMEDIA_TYPE_AUDIO && !playable_audio(*context))
+  if (context->codec_type == AVMEDIA_TYPE_AUDIO &&
+      !playable_audio(context->sample_rate, context->ch_layout.nb_channels))
     return "the audio's sample rate or channels are out of range";
   return {};
 }
@@ -128,19 +135,35 @@ int MediaFile::decoding_threads() const {
   return video_->active_thread_type != 0 ? video_->thread_count : 1;
 }
 
+bool MediaFile::resample_from(const AVChannelLayout& layout, int format, int sample_rate) {
+  av_channel_layout_uninit(&source_layout_);
+  if (av_channel_layout_copy(&source_layout_, &layout) < 0) return false;
+  source_format_ = format;
+  source_rate_ = sample_rate;
+  return make_resampler();
+}
+
+bool MediaFile::resamples(const AVFrame& frame) const {
+  return frame.format == source_format_ && frame.sample_rate == source_rate_ &&
+         av_channel_layout_compare(&frame.ch_layout, &source_layout_) == 0;
+}
+
 bool MediaFile::make_resampler() {
   swr_free(&resampler_);
+  if (!playable_audio(source_rate_, source_layout_.nb_channels)) return false;
   AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
   AVChannelLayout source{};
-  if (audio_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || audio_->ch_layout.nb_channels == 0)
-    av_channel_layout_default(&source, std::max(audio_->ch_layout.nb_channels, 1));
+  if (source_layout_.order == AV_CHANNEL_ORDER_UNSPEC || source_layout_.nb_channels == 0)
+    av_channel_layout_default(&source, std::max(source_layout_.nb_channels, 1));
   else
-    av_channel_layout_copy(&source, &audio_->ch_layout);
-  const int source_rate = static_cast<int>(std::lround(audio_->sample_rate * audio_speed_));
+    av_channel_layout_copy(&source, &source_layout_);
+  const int source_rate = static_cast<int>(std::lround(source_rate_ * audio_speed_));
   const int code = swr_alloc_set_opts2(&resampler_, &stereo, AV_SAMPLE_FMT_S16, kOutputRate, &source,
-                                       audio_->sample_fmt, source_rate, 0, nullptr);
+                                       static_cast<AVSampleFormat>(source_format_), source_rate, 0, nullptr);
   av_channel_layout_uninit(&source);
-  return code >= 0 && source_rate > 0 && swr_init(resampler_) >= 0;
+  if (code >= 0 && source_rate > 0 && swr_init(resampler_) >= 0) return true;
+  swr_free(&resampler_);
+  return false;
 }
 
 void MediaFile::set_audio_speed(double speed) {
@@ -235,6 +258,9 @@ double MediaFile::frame_seconds(const AVFrame* frame) const {
 }
 
 void MediaFile::take_audio(AVFrame* frame) {
+  // A stream may change its channels, rate or sample format midway: the resampler follows, and
+  // frames no player could play are dropped.
+  if (!resamples(*frame)) resample_from(frame->ch_layout, frame->format, frame->sample_rate);
   if (resampler_ == nullptr) return;
   const int room = swr_get_out_samples(resampler_, frame->nb_samples);
   if (room <= 0) return;

@@ -12,6 +12,10 @@
 
 #include "peers/media/desktop_io.h"
 
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -78,6 +82,9 @@ class MediaFile {
   void take_video(AVFrame* frame);
   void take_audio(AVFrame* frame);
   double frame_seconds(const AVFrame* frame) const;
+  // Makes the resampler for audio of this shape; false, and no resampler, when it cannot be played.
+  bool resample_from(const AVChannelLayout& layout, int format, int sample_rate);
+  bool resamples(const AVFrame& frame) const;
   bool make_resampler();
   void clear_queues();
 
@@ -89,6 +96,10 @@ class MediaFile {
   int video_stream_ = -1;
   int audio_stream_ = -1;
   SwrContext* resampler_ = nullptr;
+  // The shape of the audio the resampler takes.
+  AVChannelLayout source_layout_{};
+  int source_format_ = -1;
+  int source_rate_ = 0;
   double audio_speed_ = 1;
   double duration_ = 0;
   double start_time_ = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 extern "C" {
 #include <libavutil/cpu.h>
@@ -240,6 +242,31 @@ TEST_F(PlaybackTest, ATruncatedClipPlaysWhatItHasAndEnds) {
 // The sanitizer runtime's own count; GCC ships no header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
+
+std::string corpus_file(const std::string& name) {
+  std::ifstream in(std::string(OC_DEMUX_CORPUS) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Files the fuzzer found: a header of a few bytes that makes the decoder ask for gigabytes and
+// clear them, holding the player for seconds, and an AC-3 stream whose channels change midway,
+// which the resampler made for the first ones read past its planes.
+TEST_F(PlaybackTest, FoundFilesAreRefusedOrPlayToTheirEnd) {
+  const std::pair<const char*, bool> found[] = {
+      {"acm_huge_blocks.acm", false},
+      {"ac3_layout_changes_midway.ac3", true},
+  };
+  for (const auto& [name, opens] : found) {
+    const std::string bytes = corpus_file(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    media::Playback playback(log);
+    const std::string why = playback.open(make_file(name, bytes));
+    EXPECT_EQ(why.empty(), opens) << name << ": " << why;
+    if (!why.empty()) continue;
+    play_to_end(playback);
+    EXPECT_TRUE(playback.ended()) << name;
+  }
+}
 
 // Bytes the program holds on the heap, from the sanitizer's allocator when it replaces malloc's.
 double heap_bytes() {
