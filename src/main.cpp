@@ -118,9 +118,9 @@ void install_controls(desktop::Desktop& machine) {
 
 // What the desktop's machine gets before anyone looks at it: the stand-in Orvenna installed on a
 // fresh machine, with a folder of sample media, and the console installed beside it with mpv and
-// the controls its players use, as on a presenter's machine.
-bool install_programs(desktop::Desktop& machine) {
-  orvenna::register_orvenna_program(machine);
+// the controls its players use, as on a presenter's machine. The probe sees what Orvenna does.
+bool install_programs(desktop::Desktop& machine, std::shared_ptr<orvenna::ProgramProbe>& planetarium) {
+  planetarium = orvenna::register_orvenna_program(machine);
   mpv::register_mpv_program(machine);
   install_controls(machine);
   if (!orvenna::install_on_first_run(machine)) {
@@ -159,7 +159,8 @@ void start_programs(desktop::Desktop& machine, const Options& options) {
 }
 
 void prepare_for(desktop::Desktop& machine, const Options& options) {
-  if (install_programs(machine)) start_programs(machine, options);
+  std::shared_ptr<orvenna::ProgramProbe> planetarium;
+  if (install_programs(machine, planetarium)) start_programs(machine, options);
 }
 
 // Plays a scenario file against a fresh desktop on the virtual clock.
@@ -175,11 +176,12 @@ int play_scenario(desktop::DesktopConfig config, const Options& options) {
   config.clock = desktop::ClockKind::Virtual;
   desktop::Desktop machine(std::move(config));
   machine.attach(L"scenario.exe");
-  const bool installed = install_programs(machine);
+  std::shared_ptr<orvenna::ProgramProbe> planetarium;
+  const bool installed = install_programs(machine, planetarium);
   driver::DesktopUser user(machine);
   driver::ScenarioRunner runner(user);
   AddLayoutVerb(runner);
-  if (options.invariants) AddConsoleInvariants(runner);
+  if (options.invariants) AddConsoleInvariants(runner, planetarium);
   // The steps that prepare the machine come before the programs start.
   runner.start_programs_with([&machine, &options, installed] {
     if (installed) start_programs(machine, options);

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/wnd.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/utf8.h"
 #include "platform/win/win32.h"
+#include "src/app/console_timers.h"
+#include "src/app/orvenna_console_dlg.h"
 
 namespace {
 
@@ -95,8 +98,8 @@ const TopWindow* modal_window(const std::vector<TopWindow>& windows) {
 
 // The console in the middle of an action (a wait between the keys it presses in Orvenna) has not
 // yet given the presenter back what it took.
-bool console_between_actions(driver::DesktopUser& user, const TopWindow& dialog) {
-  const desktop::Window* window = user.machine().window(dialog.hwnd);
+bool console_between_actions(driver::DesktopUser& user, HWND dialog) {
+  const desktop::Window* window = user.machine().window(dialog);
   return window != nullptr && window->thread != nullptr && window->thread->waits_for_messages();
 }
 
@@ -105,7 +108,7 @@ std::optional<std::string> keyboard_with_the_presenter(driver::DesktopUser& user
   const TopWindow* front = find(windows, GetForegroundWindow());
   if (front == nullptr || front->of_console()) return std::nullopt;
   const TopWindow* modal = modal_window(windows);
-  if (modal == nullptr || !console_between_actions(user, *modal)) return std::nullopt;
+  if (modal == nullptr || !console_between_actions(user, modal->hwnd)) return std::nullopt;
   return desktop::to_utf8(front->program) + "'s " + named(user, *front) +
          " has the keyboard while the console's " + named(user, *modal) + " waits for the presenter";
 }
@@ -196,11 +199,78 @@ std::optional<std::string> nothing_left_behind(driver::DesktopUser& user) {
   return std::nullopt;
 }
 
+// The console's main dialog, once it has its window.
+COrvennaConsoleDlg* console_dialog(const std::vector<TopWindow>& windows) {
+  for (const TopWindow& window : windows)
+    if (window.main_window())
+      return dynamic_cast<COrvennaConsoleDlg*>(CWnd::FromHandlePermanent(window.hwnd));
+  return nullptr;
+}
+
+bool timer_armed(driver::DesktopUser& user, HWND hwnd, UINT_PTR id) {
+  const std::vector<desktop::WindowTimer> timers = user.timers();
+  return std::any_of(timers.begin(), timers.end(), [hwnd, id](const desktop::WindowTimer& timer) {
+    return timer.hwnd == hwnd && timer.id == id;
+  });
+}
+
+// What the console claims runs in Orvenna, each claim beside the owner it needs and what keeps it
+// true: the owner's own timer, or Orvenna still running the owner's script.
+std::optional<std::string> claim_without_owner(driver::DesktopUser& user, const COrvennaConsoleDlg& console,
+                                               bool planetarium_runs_script) {
+  const HWND hwnd = console.m_hWnd;
+  const ScriptOwner owner = console.scriptOwner;
+  const auto armed = [&user, hwnd](std::initializer_list<UINT_PTR> ids) {
+    return std::any_of(ids.begin(), ids.end(),
+                       [&user, hwnd](UINT_PTR id) { return timer_armed(user, hwnd, id); });
+  };
+  const std::string owned_by = " while the script's owner is " + std::string(ScriptOwnerName(owner));
+  if (console.flyByRunning || user.window_text(GetDlgItem(hwnd, COrvennaConsoleDlg::FlyByButtonId)) == L"■") {
+    if (owner != ScriptOwner::FlyBy) return "the fly-by shows it runs" + owned_by;
+    if (!armed({MoonFlyByEndTimer, FlyByEndTimer}))
+      return std::string("the fly-by shows it runs with no end timer");
+  }
+  for (std::size_t k = 0; k < console.speedButtonActive.size(); ++k) {
+    if (!console.speedButtonActive[k] || console.speedRateMode[k]) continue;
+    if (owner != ScriptOwner::DateStepping) return "a speed button steps the date" + owned_by;
+    if (!planetarium_runs_script)
+      return std::string("a speed button shows it steps the date, Orvenna runs no script");
+  }
+  if (console.RecorderState == RecorderPlaying && owner != ScriptOwner::Replay)
+    return "the recorder plays a show" + owned_by;
+  if (console.scriptRunning) {
+    if (owner == ScriptOwner::None) return std::string("the script-running flag is set with no owner");
+    // The panel's script and the date stepping run until their own key ends them.
+    const bool endsByItsKey = owner == ScriptOwner::PanelScript || owner == ScriptOwner::DateStepping;
+    if (!endsByItsKey && !planetarium_runs_script &&
+        !armed({SimulationDataTimer, StartStateEndTimer, ScriptEndZoomOutTimer, ScriptFlagTimer}))
+      return "the script-running flag is set for " + std::string(ScriptOwnerName(owner)) +
+             " with no timer to clear it and no script in Orvenna";
+  }
+  if (planetarium_runs_script && owner == ScriptOwner::None)
+    return std::string("Orvenna runs a script that nothing on the console owns");
+  return std::nullopt;
+}
+
 }  // namespace
 
-void AddConsoleInvariants(driver::ScenarioRunner& runner) {
+void AddConsoleInvariants(driver::ScenarioRunner& runner,
+                          std::shared_ptr<const orvenna::ProgramProbe> planetarium) {
   runner.add_invariant("the keyboard stays with the console's dialog", keyboard_with_the_presenter);
   runner.add_invariant("the console's windows stand whole on the console's monitor", on_the_consoles_monitor);
   runner.add_invariant("no black backdrop without its picture", backdrop_with_its_picture);
   runner.add_invariant("nothing of a closed window is left", nothing_left_behind);
+  runner.add_invariant(
+      "every run has one owner", [planetarium](driver::DesktopUser& user) -> std::optional<std::string> {
+        const std::vector<TopWindow> windows = top_windows(user);
+        const COrvennaConsoleDlg* console = console_dialog(windows);
+        // Checked between the console's actions only: within one its claims and its owner change together.
+        if (console == nullptr || !console_between_actions(user, console->m_hWnd)) return std::nullopt;
+        const bool planetarium_shown =
+            std::any_of(windows.begin(), windows.end(), [](const TopWindow& window) {
+              return window.program == PlanetariumProgram && window.class_name == PlanetariumWindowClass;
+            });
+        return claim_without_owner(user, *console,
+                                   planetarium_shown && planetarium && planetarium->script_running());
+      });
 }

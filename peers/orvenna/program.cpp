@@ -194,7 +194,7 @@ void Program::on_timer(UINT_PTR id) {
 }
 
 void Program::state_changed() {
-  probe_->publish(sky_, engine_.log(), full_screen_);
+  probe_->publish(sky_, engine_.log(), full_screen_, engine_.running());
   if (view_ != nullptr) InvalidateRect(view_, nullptr, FALSE);
 }
 

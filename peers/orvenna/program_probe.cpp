@@ -63,11 +63,17 @@ void ProgramProbe::note(std::string script, std::string message) {
 }
 
 void ProgramProbe::publish(const SkyState& state, const std::vector<ScriptLogEntry>& script_log,
-                           bool full_screen) {
+                           bool full_screen, bool script_running) {
   std::lock_guard lock(mutex_);
   state_ = state;
   script_log_ = script_log;
   full_screen_ = full_screen;
+  script_running_ = script_running;
+}
+
+bool ProgramProbe::script_running() const {
+  std::lock_guard lock(mutex_);
+  return script_running_;
 }
 
 }  // namespace orvenna

@@ -44,6 +44,8 @@ class ProgramProbe {
   std::optional<SkyState> state() const;
   ProgramWindows windows() const;
   bool full_screen() const;
+  // Whether the last program started was running a script when it last published its state.
+  bool script_running() const;
   // How many times the program was started.
   int starts() const;
   // All of it as text, for a scenario's dump: the windows and state, then one line a message,
@@ -58,7 +60,8 @@ class ProgramProbe {
   void record_message(const ReceivedMessage& message);
   void record_script(const ScriptRun& run);
   void note(std::string script, std::string message);
-  void publish(const SkyState& state, const std::vector<ScriptLogEntry>& script_log, bool full_screen);
+  void publish(const SkyState& state, const std::vector<ScriptLogEntry>& script_log, bool full_screen,
+               bool script_running);
 
  private:
   mutable std::mutex mutex_;
@@ -69,6 +72,7 @@ class ProgramProbe {
   std::optional<SkyState> state_;
   ProgramWindows windows_;
   bool full_screen_ = false;
+  bool script_running_ = false;
   int starts_ = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "src/app/main_dialog_controls.h"
 #include "src/app/show/event_script.h"
 #include "src/app/show/recorded_show.h"
+#include "src/app/show/script_owner.h"
 #include "src/app/sky/start_state_script.h"
 #include "src/app/window/control_scaling.h"
 #include "src/catalog/constellation_art_names.h"
@@ -124,15 +125,28 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   void PlayOrStopRecording();
   // Timer 300: the keyword due now, then the wait for the next command line.
   void OnReplayStep();
-  // -1 refused, 0 no usable version line (the command list is not replayed), 1 accepted.
-  int CheckRecordingVersion(const std::wstring& commandList);
+  // The verdict is -1 refused, 0 no usable version line (the command list is not replayed), 1
+  // accepted; the note goes on the status line once the show plays.
+  struct RecordingVersionCheck {
+    int verdict = 0;
+    std::wstring note;
+  };
+  RecordingVersionCheck CheckRecordingVersion(const std::wstring& commandList);
   // False when the recording needs a later Orvenna.
   bool CheckRecordingPlanetariumVersion(const std::wstring& commandList);
   // Releases a held zoom at once rather than by its safety timer.
   void ReleaseHeldZoom();
-  // Ends a replay, a fly-by and the held keys as their own stops end them, before Orvenna is
-  // left to itself or restarted.
+  // Ends what owns Orvenna's script and the held keys, before Orvenna is left to itself or
+  // restarted.
   void StopRunningActions();
+
+  // The owner of Orvenna's script. A run that started claims it; a run that replaces it, the
+  // script stop and a restart of Orvenna end its console state (timers, captions, flags, the
+  // rate a fly-by left) without a key of their own but the ones its own stop sends.
+  void ClaimScript(ScriptOwner owner);
+  void EndScriptOwner();
+  // The script-running flag, cleared by timer 107 after the period.
+  void HoldScriptFlag(UINT ms);
 
   // The sky display toggles: posted keys.
   void OnAtmosphere();
@@ -287,6 +301,8 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   // The start state: the whole sky reset by one script, and the view settled after it.
   void ResetPlanetariumToStartState() override;
   void StartStateGaveWay() override;
+  void ScriptGivesWay() override;
+  void PlanetariumStarted() override;
   // The start-state script from config.ini, OCconfig.ini and the registry, for the reset or as
   // the header every recording begins with (which first takes up OCconfig.ini's moon scale; the
   // recorder restores normal speed itself).
@@ -340,6 +356,7 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   void ClearStatusLine();
 
   // The shared state (the link's part is in PlanetariumLink).
+  ScriptOwner scriptOwner = ScriptOwner::None;
   bool scriptRunning = false;
   bool flyByRunning = false;
   // The fly-by's countdown thread reads it to leave the status line alone.
@@ -519,11 +536,13 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   DECLARE_MESSAGE_MAP()
 
  private:
-  void EndFlyByOrSpeedSteps();
+  void EndSpeedStepping();
   void StartFlyBy(std::size_t flyBy, unsigned language);
-  // The presenter's stop goes through the normal-speed button's guards; the start-state reset
-  // and the script stop restore the normal rate whatever the recorder's state.
-  void StopFlyBy(bool byPresenter);
+  // The presenter's second press, through the pause and normal-speed buttons' guards.
+  void StopFlyBy();
+  // Ended by another run, the script stop or a reset: Orvenna back at the normal rate whatever
+  // the recorder's state, with no guard that could end the console when Orvenna has gone.
+  void EndFlyByAtNormalRate();
   // The fly-by's countdown, timers, caption and place ended, without a key to Orvenna.
   void EndFlyByDisplay();
   void StartFlyByCountdown(long long endTime);
@@ -580,7 +599,8 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   bool PassEventGuards();
   // The event's target as its script shows it; sets CurrentObjectName and the go-to tip.
   std::optional<EventTargetShown> ShowEventTarget(int slot);
-  void RunZodiacScript(const std::wstring& script, const wchar_t* file, UINT scriptFlagMs, float recordedMs);
+  // False, with nothing changed, when the script did not start.
+  bool RunZodiacScript(const std::wstring& script, const wchar_t* file, UINT scriptFlagMs, float recordedMs);
   // What a press or a release of a held button did with the message.
   enum class HeldAnswer { NotForIt, Consumed, ToButtonOnly, ToDialogOnly, GoesOn };
   HeldAnswer PressHeldButton(int controlId);

@@ -75,7 +75,8 @@ class PlanetariumLink {
   bool WriteRunFiles(const std::wstring& perRunPath, const std::wstring& text);
   // Writes the files a run needs; false, after the report, when one could not be written.
   using RunFilesWriter = std::function<bool()>;
-  // Makes sure Orvenna runs and presses its run key. An Orvenna started for the run may have run
+  // Ends what Orvenna runs (the console's owner of it, then Orvenna's script), makes sure Orvenna
+  // runs and presses its run key. An Orvenna started for the run may have run
   // the start state through the loader meanwhile: the run's files are written again, and the
   // start state's script gives way.
   bool TriggerPlanetariumScript(const RunFilesWriter& writeRunFiles);
@@ -116,6 +117,10 @@ class PlanetariumLink {
   virtual void ResetPlanetariumToStartState() = 0;
   // The start state's script was stopped before its end for a run of the presenter's.
   virtual void StartStateGaveWay() = 0;
+  // A new run is about to replace whatever Orvenna runs: the console ends what owned it.
+  virtual void ScriptGivesWay() = 0;
+  // The console has just started Orvenna, which keeps nothing of the one before.
+  virtual void PlanetariumStarted() = 0;
 
  private:
   bool IsOnConsolesMonitor(HWND main) const;

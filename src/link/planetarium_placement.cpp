@@ -89,6 +89,7 @@ int PlanetariumLink::FirstSquarePlacement(HWND main) {
 }
 
 int PlanetariumLink::PlaceAfterStart() {
+  PlanetariumStarted();
   HWND main = FindPlanetariumWindow();
   HWND view = FindPlanetariumView();
   ActivatePlanetariumView(view);

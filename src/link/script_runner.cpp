@@ -62,6 +62,9 @@ void PlanetariumLink::StopPlanetariumScript() {
 }
 
 bool PlanetariumLink::TriggerPlanetariumScript(const RunFilesWriter& writeRunFiles) {
+  // Orvenna runs one script at a time: what ran gives way, in the console and in Orvenna.
+  ScriptGivesWay();
+  StopPlanetariumScript();
   const bool wasRunning = FindPlanetariumView() != nullptr;
   if (EnsurePlanetarium() > 0) {
     HideTaskbar(false);
@@ -104,7 +107,7 @@ bool PlanetariumLink::WriteRunFiles(const std::wstring& perRunPath, const std::w
 
 bool PlanetariumLink::RunScript(std::wstring text, const std::wstring& name, bool armEndTimer,
                                 int expectedMs) {
-  StopPlanetariumScript();
+  // The files come first: a run that cannot write them leaves what runs as it is.
   const std::wstring perRunPath = PlanetariumUserFile(name);
   text = PreparePerRunText(std::move(text), name, clearLabelsFirst, meteorPluginLoaded);
   const auto writeRunFiles = [this, &perRunPath, &text] { return WriteRunFiles(perRunPath, text); };

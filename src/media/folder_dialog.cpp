@@ -178,12 +178,11 @@ void CFolderDialog::Pick(const std::wstring& entry) {
         EndDialog(0);
         return;
       }
-      main_->mediaActive[k_] = true;
-      main_->scriptRunning = true;
       EndDialog(0);
-      if (!main_->RunScriptFile(main_->mediaFolder + suffix)) {
-        main_->mediaActive[k_] = false;
-        main_->scriptRunning = false;
+      if (main_->RunScriptFile(main_->mediaFolder + suffix)) {
+        main_->ClaimScript(ScriptOwner::PanelScript);
+        main_->mediaActive[k_] = true;
+        main_->scriptRunning = true;
       }
       panel_->TakeForeground();
       return;

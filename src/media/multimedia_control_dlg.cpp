@@ -90,7 +90,7 @@ BOOL CMultimediaControlDlg::OnInitDialog() {
   buttonFolderFlags = LoadUseFolderFlags();
   for (int k = 0; k < MediaButtonCount; ++k) {
     // A script stopped from the main dialog since the panel or its picker started it runs no more.
-    if (owner->mediaActive[k] && !owner->scriptRunning && RunsScripts(Setup(k)))
+    if (owner->mediaActive[k] && owner->scriptOwner != ScriptOwner::PanelScript && RunsScripts(Setup(k)))
       owner->mediaActive[k] = false;
     const MediaButtonFace face = DescribeMediaButton(
         Setup(k), owner->mediaActive[k], owner->pictureOverlays[k].IsVisible() != FALSE, language);
@@ -143,7 +143,7 @@ bool CMultimediaControlDlg::PassPressGuards(int k, unsigned language) {
   if (owner->mediaActive[k] && EndsInScript(buttonFiles[k])) {
     SetCaption(k, FileCaption(ScriptWord, true, buttonFiles[k], language));
     owner->mediaActive[k] = false;
-    owner->scriptRunning = false;
+    owner->EndScriptOwner();
     owner->StopPlanetariumScript();
     TakeForeground();
     return false;
@@ -243,7 +243,7 @@ void CMultimediaControlDlg::PressFile(int k, unsigned language) {
       owner->PlayVideo(L"", k);
       return;
     case MediaClass::Script:
-      PressScriptFile(k, language);
+      PressScriptFile(k);
       return;
     case MediaClass::Unsupported:
       return;
@@ -285,17 +285,15 @@ void CMultimediaControlDlg::PressPictureFile(int k, unsigned language) {
   owner->mediaActive[k] = true;
 }
 
-void CMultimediaControlDlg::PressScriptFile(int k, unsigned language) {
+void CMultimediaControlDlg::PressScriptFile(int k) {
   // A script that is not there runs nothing, and nothing may wait for it to end.
   if (!FindMediaPath(buttonFiles[k])) return;
-  owner->mediaActive[k] = true;
-  owner->scriptRunning = true;
-  SetCaption(k, RunningCaption);
   // A loader that could not be written, or a recording's refusal, started nothing.
-  if (!owner->RunScriptFile(buttonFiles[k])) {
-    owner->mediaActive[k] = false;
-    owner->scriptRunning = false;
-    SetCaption(k, FileCaption(ScriptWord, true, buttonFiles[k], language));
+  if (owner->RunScriptFile(buttonFiles[k])) {
+    owner->ClaimScript(ScriptOwner::PanelScript);
+    owner->mediaActive[k] = true;
+    owner->scriptRunning = true;
+    SetCaption(k, RunningCaption);
   }
   TakeForeground();
 }

@@ -52,7 +52,7 @@ class CMultimediaControlDlg : public CDialog {
   void PressFile(int k, unsigned language);
   void PressAudioFile(int k);
   void PressPictureFile(int k, unsigned language);
-  void PressScriptFile(int k, unsigned language);
+  void PressScriptFile(int k);
   // Every shown picture put away (faded or at once), its button's caption back to idle.
   void PutAwayPictures(bool fade, unsigned language);
   void RunFilePicker(int k);

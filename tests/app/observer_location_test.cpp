@@ -344,6 +344,7 @@ TEST_F(ObserverLocationTest, WholeSkyAnswerResetsTheStartStateAndForgetsTheSelec
     dlg.HasIsolatedConstellation = 1;
     dlg.IsolatedConstellationName = L"Orion";
     dlg.zodiacTourShown = true;
+    dlg.ClaimScript(ScriptOwner::Replay);
     dlg.RecorderState = RecorderPlaying;
   });
   const std::size_t scripts = ScriptsRun();

@@ -54,6 +54,10 @@ class SkyTogglesTest : public ConsoleDialogTest {
   void Press(Handler handler) {
     Run([handler](TestConsoleDlg& dlg) { (dlg.*handler)(); });
   }
+  // Pressed, and the desktop's time let run until the handler has returned.
+  void PressToEnd(Handler handler) {
+    RunToEnd([handler](TestConsoleDlg& dlg) { (dlg.*handler)(); });
+  }
 };
 
 struct PostedCase {
@@ -339,9 +343,13 @@ TEST_F(SkyTogglesTest, AScriptedSwitchRunsItsScriptInOrvennaAndRecordsItOnce) {
     });
     const bool before = Flag(toggle.flag);
     const std::size_t runs = probe->scripts().size();
-    Press(toggle.handler);
-    // The runner is still waiting for Orvenna; the flag is up until timer 107 has fired.
-    EXPECT_EQ(dialog->scriptRunning, toggle.scriptFlagMs != 0) << toggle.what;
+    // The flag goes up once the script has started, until timer 107 fires.
+    bool flagAfterRun = false;
+    RunToEnd([&toggle, &flagAfterRun](TestConsoleDlg& dlg) {
+      (dlg.*toggle.handler)();
+      flagAfterRun = dlg.scriptRunning;
+    });
+    EXPECT_EQ(flagAfterRun, toggle.scriptFlagMs != 0) << toggle.what;
     Wait(2000);
     EXPECT_FALSE(dialog->scriptRunning) << toggle.what;
     ASSERT_EQ(probe->scripts().size(), runs + 1) << toggle.what;
@@ -430,14 +438,14 @@ TEST_F(SkyTogglesTest, MeteorMarkersCycleThroughTheirThreeScriptsAndNeedThePlugI
 
 TEST_F(SkyTogglesTest, ShootingStarsSwitchOnWithTheirRateAndOffEvenAtRateZero) {
   Run([](TestConsoleDlg& dlg) { dlg.meteorPluginLoaded = true; });
-  Press(&COrvennaConsoleDlg::OnShootingStars);
+  PressToEnd(&COrvennaConsoleDlg::OnShootingStars);
   EXPECT_EQ(StatusLine(), L"Shooting Stars ON");
   Wait(1000);
   EXPECT_TRUE(Flag(SkyFlag::sporadic_meteors));
   EXPECT_EQ(probe->state()->sporadic_zhr, 100);
   EXPECT_TRUE(dialog->shootingStarsOn);
   Run([](TestConsoleDlg&) { WriteShootingStarsFrequency(0); });
-  Press(&COrvennaConsoleDlg::OnShootingStars);
+  PressToEnd(&COrvennaConsoleDlg::OnShootingStars);
   EXPECT_EQ(StatusLine(), L"Shooting Stars OFF");
   Wait(1000);
   EXPECT_FALSE(Flag(SkyFlag::sporadic_meteors));

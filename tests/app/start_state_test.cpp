@@ -251,6 +251,7 @@ TEST_F(StartStateTest, AFlyByOrRunningSpeedButtonsEndFirst) {
     RunToEnd([&work](TestConsoleDlg& dlg) {
       dlg.SetDlgItemText(COrvennaConsoleDlg::FlyByButtonId, L"");
       dlg.flyByRunning = work.flyBy;
+      if (work.flyBy) dlg.ClaimScript(ScriptOwner::FlyBy);
       dlg.flyByCountdownStop = false;
       dlg.speedButtonActive[2] = work.speedButton;
       dlg.firedTimers.clear();

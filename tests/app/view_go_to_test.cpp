@@ -125,7 +125,8 @@ TEST_F(ViewGoToTest, GoToCentresOnTheSelectionThenZoomsInAndTurnsBack) {
   ASSERT_TRUE(dialog->scriptRunning);
   while (dialog->scriptRunning)
     Wait(10);
-  EXPECT_NEAR(static_cast<double>(Now() - pressed), 10090, 10) << "timer 107";
+  // Timer 107, armed once the zoom's script has started, after the press's 735 ms of keys and waits.
+  EXPECT_NEAR(static_cast<double>(Now() - pressed), 10825, 10) << "timer 107";
 }
 
 TEST_F(ViewGoToTest, CentringWhileTheRateKeysRunIsRecordedByItsKeyword) {

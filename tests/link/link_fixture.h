@@ -29,6 +29,7 @@ class LinkHost : public PlanetariumLink {
   // What the console's start-state reset does, run at each reset.
   std::function<void()> onStartStateReset;
   int startStatesGivenWay = 0;
+  int scriptsGivenWay = 0;
 
  protected:
   HWND ConsoleWindow() const override { return window_; }
@@ -49,6 +50,8 @@ class LinkHost : public PlanetariumLink {
     if (onStartStateReset) onStartStateReset();
   }
   void StartStateGaveWay() override { ++startStatesGivenWay; }
+  void ScriptGivesWay() override { ++scriptsGivenWay; }
+  void PlanetariumStarted() override {}
 
  private:
   HWND window_;

@@ -175,10 +175,10 @@ TEST_F(MultimediaPanelTest, AScriptButtonRunsItsFileAndItsNextPressStopsIt) {
   SetUpButtons({{0, 0, L"C:\\Shows\\intro.ovs"}});
   OpenPanel();
   PressButton(0);
+  Wait(1000);
   EXPECT_EQ(Caption(0), L"\u25A0");
   EXPECT_TRUE(dialog->mediaActive[0]);
   EXPECT_TRUE(dialog->scriptRunning);
-  Wait(1000);
   EXPECT_NE(LastScriptRun().find("core.wait(1);"), std::string::npos);
   PressButton(0);
   EXPECT_EQ(Caption(0), L"SCRIPT\n\u25BA\nintro");
@@ -215,7 +215,7 @@ TEST_F(MultimediaPanelTest, AScriptStoppedFromTheMainDialogReadsIdleAtTheNextOpe
   PressButton(0);
   Wait(1000);
   ClosePanel();
-  Run([](TestConsoleDlg& dlg) { dlg.scriptRunning = false; });
+  RunToEnd([](TestConsoleDlg& dlg) { dlg.OnScriptStop(); });
   OpenPanel();
   EXPECT_EQ(Caption(0), L"SCRIPT\n\u25BA\nintro");
   EXPECT_FALSE(dialog->mediaActive[0]);
@@ -271,13 +271,14 @@ TEST_F(MultimediaPanelTest, APictureThatCannotBeShownTakesTheBackdropAwayWithThe
 TEST_F(MultimediaPanelTest, AScriptFolderButtonReadsIdleOnceItsScriptWasStoppedFromTheMainDialog) {
   SetUpButtons({{0, 0, L"C:\\Shows", true}});
   Run([](TestConsoleDlg& dlg) {
+    dlg.ClaimScript(ScriptOwner::PanelScript);
     dlg.mediaActive[0] = true;
     dlg.scriptRunning = true;
   });
   OpenPanel();
   EXPECT_EQ(Caption(0), L"\u25A0") << "its script runs";
   ClosePanel();
-  Run([](TestConsoleDlg& dlg) { dlg.scriptRunning = false; });
+  RunToEnd([](TestConsoleDlg& dlg) { dlg.OnScriptStop(); });
   OpenPanel();
   EXPECT_EQ(Caption(0), L"SCRIPT FOLDER\nShows");
   EXPECT_FALSE(dialog->mediaActive[0]);

@@ -34,9 +34,11 @@ void COrvennaConsoleDlg::OnFromHere() {
       !PassActionGuards(ReplayRefusal))
     return;
 
-  SetDlgItemText(InformationBoxId, L"");
   const TimedScript script =
       FromHereScript(*body, consoleState.fadingDuration, ReadDefaultGround(), LoadHomeLocation());
+  if (!RunScript(script.text, FromHereScriptName, false, FromHereRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  SetDlgItemText(InformationBoxId, L"");
   if (body->resetsAtmosphereButton) {
     SetDlgItemText(AtmosphereButtonId, LoadConsoleString(AtmosphereCaption + language).c_str());
     HWND atmosphere = ::GetDlgItem(m_hWnd, AtmosphereButtonId);
@@ -45,7 +47,6 @@ void COrvennaConsoleDlg::OnFromHere() {
   }
   ShowLocation(LoadConsoleString(body->label + language));
   RecordStep(script.text, L"", static_cast<float>(script.seconds * 1000));
-  RunScript(script.text, FromHereScriptName, false, FromHereRunMs);
   SetTimer(ConsoleForwardTimer, ConsoleForwardMs, nullptr);
   ForgetSelectedBody();
 }

@@ -60,8 +60,11 @@ void COrvennaConsoleDlg::ReturnHome() {
   if (!PassActionGuards(flyBy) || !PassScriptOrRateKeysGuard(5000) || !PassActionGuards(ReplayRefusal))
     return;
   const std::wstring home = LoadHomeLocation();
-  KillTimer(EventZoomOutTimer);
   const std::wstring script = HomePlaceScript(ReadKeepGround(), ReadDefaultGround(), home);
+  // The run ends an event's zoom-out with the event; a run that did not start changes nothing.
+  if (!RunScript(script, HomeScriptName, false, HomeScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(HomeScriptMs);
 
   const unsigned language = ReadLanguage();
   ShowLocation(HomeEarthNames[language < HomeEarthNames.size() ? language : 0]);
@@ -69,9 +72,5 @@ void COrvennaConsoleDlg::ReturnHome() {
   SelectedBodyCode = -1;
   RecordStep(script, L"", HomeScriptMs);
   SetDlgItemText(InformationBoxId, L"");
-
-  scriptRunning = true;
-  RunScript(script, HomeScriptName, false, HomeScriptMs);
   SetDlgItemText(StatusLineId, LoadConsoleString(PleaseWaitNotice + language).c_str());
-  SetTimer(ScriptFlagTimer, HomeScriptMs, nullptr);
 }

@@ -33,17 +33,15 @@ void COrvennaConsoleDlg::OnPoleOrEquator(UINT id) {
   if (body == nullptr) return;
   const bool keepGround = ReadKeepGround();
 
+  const std::wstring script = PoleScript(id, *body, keepGround, ReadDefaultGround());
+  // The run ends an event's zoom-out with the event; a run that did not start changes nothing.
+  if (!RunScript(script, PoleScriptName, false, PoleScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(PoleScriptMs);
   SetDlgItemText(InformationBoxId, L"");
   CurrentObjectName.clear();
   ClearSelectionDisplay();
   SelectedBodyCode = -1;
-  KillTimer(EventZoomOutTimer);
-  KillTimer(ScriptFlagTimer);
-
-  const std::wstring script = PoleScript(id, *body, keepGround, ReadDefaultGround());
-  scriptRunning = true;
-  RunScript(script, PoleScriptName, false, PoleScriptMs);
-  SetTimer(ScriptFlagTimer, PoleScriptMs, nullptr);
   RecordStep(script, L"", PoleScriptMs);
   ShowLocation(body->label == 0 ? VestaLabel : LoadConsoleString(body->label + ReadLanguage()));
 }

@@ -22,7 +22,8 @@ void COrvennaConsoleDlg::OnWorldMap() {
   guards.refuseDuringReplay = true;
   if (!PassActionGuards(guards)) return;
   if (RunWorldMap() != CMercator::PlaceChosen) return;
-  RunScript(scriptBuffer, MapScriptName, true, MapScriptMs);
-  RecordStep(scriptBuffer, L"", MapScriptMs);
+  if (!RunScript(scriptBuffer, MapScriptName, true, MapScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
   scriptRunning = true;
+  RecordStep(scriptBuffer, L"", MapScriptMs);
 }

@@ -1,5 +1,7 @@
 // The Find button: the object the presenter picks on the search dialog, selected and shown in
 // Orvenna, described in the information box and recorded.
+#include <optional>
+
 #include "src/app/console_timers.h"
 #include "src/app/orvenna_console_dlg.h"
 #include "src/app/planets/find_object_info.h"
@@ -48,49 +50,58 @@ void COrvennaConsoleDlg::FindObject() {
   if (target.targetName.empty()) return;
   if (CompareTextNoCase(target.targetName, ArgoNavis) == 0)
     consoleState.SetSearchTarget(Carina, NamedObjectKind, 0);
-  CurrentObjectName = FoundObjectName(target.targetName);
-
-  std::wstring starName;
-  const bool star =
-      target.targetExtra != 0 && LookupStarNameByHip(static_cast<unsigned>(target.targetExtra), starName);
+  // Made sure of first: an Orvenna started for the find starts at its start state, which drops the
+  // selection and the isolated constellations of the one before.
   ActionGuards planetarium;
   planetarium.refuseWhileRecordingPaused = false;
   planetarium.ensurePlanetarium = true;
   if (!PassActionGuards(planetarium)) return;
+  std::wstring objectName = FoundObjectName(target.targetName);
 
+  std::wstring starName;
+  const bool star =
+      target.targetExtra != 0 && LookupStarNameByHip(static_cast<unsigned>(target.targetExtra), starName);
   const unsigned language = ReadLanguage();
   std::wstring script;
+  std::wstring information;
   bool turningOff = false;
+  std::optional<std::wstring> isolatedName;
+  // The isolated constellations as they will be once the script runs.
+  ConstellationList isolation = ConstellationNames;
   if (star) {
     StarCatalogueRecord record;
     if (LookupStarByHip(target.targetExtra, record))
-      SetDlgItemText(InformationBoxId, StarInformation(CurrentObjectName, record, language).c_str());
+      information = StarInformation(objectName, record, language);
     script = StarSelectionScript(static_cast<unsigned>(target.targetExtra));
-    CurrentObjectName = starName;
+    objectName = starName;
   } else {
     const bool constellation =
-        TreatAsConstellation(CurrentObjectName, IsConstellationArtName(CurrentObjectName), target.targetKind);
-    if (constellation) {
-      HasIsolatedConstellation = 1;
-      IsolatedConstellationName = CurrentObjectName;
-    }
+        TreatAsConstellation(objectName, IsConstellationArtName(objectName), target.targetKind);
+    if (constellation) isolatedName = objectName;
     script = ConstellationDisplayLines(constellation, LoadDisplayOpts());
     std::wstring culture;
     const bool western = ReadSkyCultureSetting(culture);
     script += SkyCultureLine(western, culture);
-    const std::uint8_t index = FindConstellationIndex(CurrentObjectName);
-    if (index == NoConstellation) CurrentObjectName = CatalogueDesignation(CurrentObjectName);
-    FindObjectSelection selection = SelectFoundObject(ConstellationNames, index, CurrentObjectName);
+    const std::uint8_t index = FindConstellationIndex(objectName);
+    if (index == NoConstellation) objectName = CatalogueDesignation(objectName);
+    FindObjectSelection selection = SelectFoundObject(isolation, index, objectName);
     script += selection.lines;
     turningOff = selection.turningOff;
     MessierCatalogueRecord messier;
-    if (LookupMessierObject(CurrentObjectName, messier))
-      SetDlgItemText(InformationBoxId, MessierInformation(messier, language).c_str());
+    if (LookupMessierObject(objectName, messier)) information = MessierInformation(messier, language);
   }
 
-  // The runner stops whatever script runs, a speed button's stepping too.
-  RunScript(script, FindObjectScriptName, false, FindRunMs);
-  EndDateSteppingRuns();
+  // The runner ends whatever owned the script, a speed button's stepping too; a find whose script
+  // did not start selects and isolates nothing.
+  if (!RunScript(script, FindObjectScriptName, false, FindRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  CurrentObjectName = objectName;
+  ConstellationNames = std::move(isolation);
+  if (isolatedName) {
+    HasIsolatedConstellation = 1;
+    IsolatedConstellationName = *isolatedName;
+  }
+  if (!information.empty()) SetDlgItemText(InformationBoxId, information.c_str());
   const std::wstring notice = LoadConsoleString((turningOff ? TurningOffNotice : SelectedNotice) + language);
   KillTimer(StatusLineTimer);
   ShowStatusText(notice + CurrentObjectName, FoundNoticeMs);

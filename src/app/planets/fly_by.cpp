@@ -89,7 +89,7 @@ void COrvennaConsoleDlg::OnFlyOver() {
       SetTimer(FlyByNoticeTimer, NoStopWhileRecordingNoticeMs, nullptr);
       return;
     }
-    StopFlyBy(true);
+    StopFlyBy();
     return;
   }
   if (!PassActionGuards(ReplayRefusal)) return;
@@ -120,6 +120,11 @@ void COrvennaConsoleDlg::StartFlyBy(std::size_t flyBy, unsigned language) {
   plan.defaultGround = ReadDefaultGround();
   plan.initialAzimuth = consoleState.initialAzimuth;
 
+  const std::wstring script = BuildFlyByScript(plan);
+  // A fly-by whose script did not run is not shown running, and the body stays chosen for another try.
+  if (!RunScript(script, FlyByScriptName, false, FlyByRunMs)) return;
+  ClaimScript(ScriptOwner::FlyBy);
+
   const std::wstring text = LoadConsoleString(FlyOverText + language) + FlyByStatusName(flyBy, language);
   KillTimer(StatusLineTimer);
   KillTimer(FlyByNoticeTimer);
@@ -131,8 +136,6 @@ void COrvennaConsoleDlg::StartFlyBy(std::size_t flyBy, unsigned language) {
   SetTimer(StatusLineTimer, static_cast<UINT>(endSeconds) * 1000, nullptr);
   SetDlgItemText(StatusLineId, text.c_str());
   SetFlyByCountdownText(text);
-
-  const std::wstring script = BuildFlyByScript(plan);
   if (const MoonLanding* landing = lands ? FindMoonLanding(flyBy) : nullptr)
     SetTimer(landing->timer, static_cast<UINT>(plan.seconds + LandingAfterOrbitSeconds) * 1000, nullptr);
   StartFlyByCountdown(_time64(nullptr) + endSeconds);
@@ -140,16 +143,7 @@ void COrvennaConsoleDlg::StartFlyBy(std::size_t flyBy, unsigned language) {
   const std::wstring caption = LoadConsoleString(body.captionId + language);
   SetDlgItemText(FlyByButtonId, RunningCaption);
   flyByRunning = true;
-  const std::wstring locationBefore = GetDlgItemText(LocationLabelId);
   SetDlgItemText(LocationLabelId, caption.c_str());
-  if (!RunScript(script, FlyByScriptName, false, FlyByRunMs)) {
-    // A fly-by whose script did not run is not shown running, and the body stays chosen for another try.
-    EndFlyByDisplay();
-    SetDlgItemText(LocationLabelId, locationBefore.c_str());
-    KillTimer(StatusLineTimer);
-    ClearStatusLine();
-    return;
-  }
   viewZoomedOut = 1;
   SetDlgItemText(AtmosphereButtonId, LoadConsoleString(AtmosphereCaption + language).c_str());
   SetDlgItemText(FogButtonId, LoadConsoleString(FogCaption + language).c_str());
@@ -160,17 +154,22 @@ void COrvennaConsoleDlg::StartFlyBy(std::size_t flyBy, unsigned language) {
   ForgetSelectedBody();
 }
 
-void COrvennaConsoleDlg::StopFlyBy(bool byPresenter) {
+void COrvennaConsoleDlg::StopFlyBy() {
   // Joined, so that it writes the status line no more.
   EndFlyByCountdown();
   StopPlanetariumScript();
   OnPause();
   timeRateNormal = false;
-  if (byPresenter)
-    OnNormalSpeed();
-  else
-    RestoreNormalSpeed();
+  OnNormalSpeed();
   EndFlyByDisplay();
+  scriptOwner = ScriptOwner::None;
+}
+
+void COrvennaConsoleDlg::EndFlyByAtNormalRate() {
+  EndFlyByDisplay();
+  StopPlanetariumScript();
+  timeRateNormal = false;
+  RestoreNormalSpeed();
 }
 
 void COrvennaConsoleDlg::EndFlyByDisplay() {

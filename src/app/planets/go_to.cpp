@@ -112,10 +112,10 @@ void COrvennaConsoleDlg::OnGoTo() {
   const std::wstring script =
       L"core.setTimeRate(1);\rOrvMovementMgr.setFlagAutoZoomOutResetsDirection(true);\r" + zoom + TrackingOn +
       FormatText(L"core.wait(%d);\r", zs);
-  scriptRunning = true;
   const float flagMs = static_cast<float>(zs) * 1000 + ScriptFlagExtraMs;
-  SetTimer(ScriptFlagTimer, static_cast<UINT>(flagMs), nullptr);
-  RunScript(script, GoToScriptName, false, ZoomScriptExpectedMs);
+  if (!RunScript(script, GoToScriptName, false, ZoomScriptExpectedMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(static_cast<UINT>(flagMs));
   SetDlgItemText(StatusLineId, (LoadConsoleString(ZoomingNotice + language) + selection).c_str());
   RecordStep(script, L"", flagMs);
   viewZoomedOut = 0;

@@ -64,14 +64,15 @@ void COrvennaConsoleDlg::OnObjectPosition() {
   if (!PassSelectionGuards(NothingSelectedNotice)) return;
   if (clearLabelsFirst) {
     StopPlanetariumScript();
-    clearLabelsFirst = false;
-    KillTimer(PositionLabelsTimer);
+    EndScriptOwner();
     return;
   }
   if (!PassActionGuards(ReplayRefusal)) return;
   const bool withDistance = SelectedBodyCode >= 0 && SelectedBodyCode < SunCode;
-  RunScript(PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName), withDistance),
-            PositionScriptName, false, PositionScriptExpectedMs);
+  if (!RunScript(PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName), withDistance),
+                 PositionScriptName, false, PositionScriptExpectedMs))
+    return;
+  ClaimScript(ScriptOwner::ObjectPosition);
   clearLabelsFirst = true;
   SetTimer(PositionLabelsTimer, LabelsShownMs, nullptr);
   ::SetForegroundWindow(m_hWnd);

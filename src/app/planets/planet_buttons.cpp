@@ -48,10 +48,11 @@ void COrvennaConsoleDlg::OnPlanetButton(UINT id) {
   const int code = static_cast<int>(id - FirstPlanetButtonId);
   const unsigned language = ReadLanguage();
   const std::wstring englishName = PlanetTipName(code, 0);
-  SetDlgItemText(InformationBoxId, L"");
   const std::wstring selection = PlanetSelectionScript(englishName);
   RecordStep(selection, L"", PlanetRecordedMs);
-  RunScript(selection, PlanetScriptName, false, PlanetRunMs);
+  if (!RunScript(selection, PlanetScriptName, false, PlanetRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  SetDlgItemText(InformationBoxId, L"");
   if (LookupSolarSystemBody(englishName, solarSystemBody))
     SetDlgItemText(InformationBoxId, PlanetInformation(solarSystemBody, code == SunCode, language).c_str());
   SelectedBodyCode = code;

@@ -49,9 +49,12 @@ void COrvennaConsoleDlg::OnGetSimulationData() {
       .refuseWhileRecordingPaused = false, .refuseWhileScriptRuns = true, .refuseDuringReplay = true};
   const ActionGuards flyByGuard{.refuseWhileRecordingPaused = false, .refuseDuringFlyBy = true};
   if (!PassActionGuards(scriptGuard) || !PassActionGuards(flyByGuard)) return;
-  GetSystemTimeAsFileTime(&simulationDataRequested);
+  FILETIME requested{};
+  GetSystemTimeAsFileTime(&requested);
+  if (!RunScript(InformationScript, InformationScriptName, false, InformationScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  simulationDataRequested = requested;
   scriptRunning = true;
-  RunScript(InformationScript, InformationScriptName, false, InformationScriptMs);
   SetTimer(SimulationDataTimer, ReadBackAfterMs, nullptr);
 }
 

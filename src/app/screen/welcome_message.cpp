@@ -115,8 +115,8 @@ void COrvennaConsoleDlg::ShowWelcomeMessage() {
     ShowStatusMessage(NotDuringRecordingNotice + language, RecordingNoticeMs);
     return;
   }
-  RunScript(script, L"messageOC.ovs", false, WelcomeExpectedMs);
-  scriptRunning = true;
-  SetTimer(ScriptFlagTimer, static_cast<UINT>((message->durationSeconds + 2) * 1000), nullptr);
+  if (!RunScript(script, L"messageOC.ovs", false, WelcomeExpectedMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(static_cast<UINT>((message->durationSeconds + 2) * 1000));
   Sleep(AfterRunMs);
 }

@@ -136,10 +136,10 @@ bool COrvennaConsoleDlg::GoToEventSite(BYTE slot) {
     DeleteScriptFile(placeScriptPath);
     return false;
   }
+  ClaimScript(ScriptOwner::Event);
   if (scene.target && !scene.view.autoZoom) SetTimer(EventZoomOutTimer, ZoomOutAfterMs, nullptr);
-  scriptRunning = true;
   SetTimer(EventLoaderResetTimer, LoaderIdleAfterMs, nullptr);
-  SetTimer(ScriptFlagTimer, static_cast<UINT>(runMs), nullptr);
+  HoldScriptFlag(static_cast<UINT>(runMs));
   viewZoomedOut = scene.view.autoZoom ? 0 : 1;
   DeleteScriptFile(placeScriptPath);
   return true;

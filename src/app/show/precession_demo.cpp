@@ -131,7 +131,8 @@ void COrvennaConsoleDlg::RunPrecession(bool south) {
   StopPlanetariumScript();
   const std::wstring script = south ? SouthScript() : NorthScript();
   const int expectedMs = south ? SouthMs : NorthMs;
-  RunScript(script, PrecessionFile, true, expectedMs);
+  if (!RunScript(script, PrecessionFile, true, expectedMs)) return;
+  ClaimScript(ScriptOwner::Action);
   scriptRunning = true;
   RecordStep(script, L"", static_cast<float>(expectedMs));
 }

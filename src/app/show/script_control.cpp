@@ -47,24 +47,16 @@ void COrvennaConsoleDlg::OnScriptStop() {
   ReleasePendingKeys();
   for (UINT_PTR id = FirstScriptTimer; id <= LastScriptTimer; ++id)
     if (!Holds(TimersAScriptStopKeeps, id)) KillTimer(id);
-  // A fly-by ends as its own stop ends it: countdown, end and landing timers, caption, place.
-  if (flyByRunning) StopFlyBy(false);
-  scriptRunning = false;
+  // Whatever owns the script ends as its own stop ends it: a fly-by back at the normal rate, a
+  // replay with its steps and soundtrack, a date stepping with its button.
+  EndScriptOwner();
   SetDlgItemText(StatusLineId, StoppedText);
   StopPlanetariumScript();
-  EndDateSteppingRuns();
   SetTimer(StatusClearTimer, ScriptControlNoticeMs, nullptr);
 }
 
 void COrvennaConsoleDlg::StopRunningActions() {
-  if (RecorderState == RecorderPlaying) StopPlayback();
-  if (flyByRunning) {
-    // As the script stop ends it, with no guard that could end the console when Orvenna has gone.
-    EndFlyByDisplay();
-    StopPlanetariumScript();
-    timeRateNormal = false;
-    RestoreNormalSpeed();
-  }
+  EndScriptOwner();
   ReleaseHeldZoom();
   ReleasePendingKeys();
 }

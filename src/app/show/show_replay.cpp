@@ -85,6 +85,7 @@ void COrvennaConsoleDlg::PlayOrStopRecording() {
 }
 
 void COrvennaConsoleDlg::StopPlayback() {
+  if (scriptOwner == ScriptOwner::Replay) scriptOwner = ScriptOwner::None;
   StopPlanetariumScript();
   RecorderState = RecorderIdle;
   KillTimer(ReplayStepTimer);
@@ -108,38 +109,38 @@ void COrvennaConsoleDlg::StopPlayback() {
 
 void COrvennaConsoleDlg::StartPlayback() {
   nextCommandIndex = 0;
-  const int version = CheckRecordingVersion(recordedShow.commandList);
-  if (version < 0) return;
+  const RecordingVersionCheck version = CheckRecordingVersion(recordedShow.commandList);
+  if (version.verdict < 0) return;
   if (!CheckRecordingPlanetariumVersion(recordedShow.commandList)) return;
   if (backgroundAudioActive) {
     KillTimer(StatusLineTimer);
     ShowStatusMessage(BackgroundAudioNotice + ReadLanguage(), BackgroundAudioNoticeMs);
     return;
   }
-  if (!soundtrackName.empty() && useSoundtrack) StartSoundtrack();
   // A show whose script did not start is not shown as playing.
-  if (!RunScript(recordedShow.recordedScript, ReplayScriptName, false, ReplayScriptMs)) {
-    StopSoundtrack();
-    return;
-  }
+  if (!RunScript(recordedShow.recordedScript, ReplayScriptName, false, ReplayScriptMs)) return;
+  ClaimScript(ScriptOwner::Replay);
+  // Shown once the show plays, over whatever the run ended.
+  if (!version.note.empty()) ShowStatusText(version.note, VersionNoticeMs);
+  if (!soundtrackName.empty() && useSoundtrack) StartSoundtrack();
   RecorderState = RecorderPlaying;
   replayKeyword.clear();
   SetDlgItemText(LocationLabelId, EarthNames[std::min<std::size_t>(ReadLanguage(), EarthNames.size() - 1)]);
   KillTimer(ReplayStepTimer);
-  if (!recordedShow.commandList.empty() && version == 1)
+  if (!recordedShow.commandList.empty() && version.verdict == 1)
     SetTimer(ReplayStepTimer, FirstReplayStepMs, nullptr);
 }
 
-int COrvennaConsoleDlg::CheckRecordingVersion(const std::wstring& commandList) {
+COrvennaConsoleDlg::RecordingVersionCheck COrvennaConsoleDlg::CheckRecordingVersion(
+    const std::wstring& commandList) {
   const std::wstring_view line = FirstLine(commandList);
-  if (line.empty()) return 0;
+  if (line.empty()) return {};
   if (line.size() < 7 || CompareTextNoCase(line.substr(0, 7), VersionCommand) != 0) {
-    ShowStatusText(UnknownVersionNote, VersionNoticeMs);
     nextCommandIndex = 1;
-    return 0;
+    return {0, UnknownVersionNote};
   }
   const std::vector<std::wstring> pieces = SplitAtBars(line);
-  if (pieces.size() != 3) return 0;
+  if (pieces.size() != 3) return {};
   if (!IsSupportedRecordingVersion(pieces[1])) {
     const unsigned language = ReadLanguage();
     const std::wstring question = LoadConsoleString(OtherConsoleVersionQuestion + language);
@@ -147,13 +148,11 @@ int COrvennaConsoleDlg::CheckRecordingVersion(const std::wstring& commandList) {
     if (AfxMessageBox(question.c_str(), VersionQuestionStyle) != IDYES) {
       // The box did not show: the presenter must still learn why nothing plays.
       if (remembered) ShowStatusMessage(RememberedNoNotice + language, VersionNoticeMs);
-      return -1;
+      return {-1, {}};
     }
   }
-  ShowStatusText(FormatText(VersionNoteFormat, pieces[1].substr(0, VersionNoteLength).c_str()),
-                 VersionNoticeMs);
   nextCommandIndex = 1;
-  return 1;
+  return {1, FormatText(VersionNoteFormat, pieces[1].substr(0, VersionNoteLength).c_str())};
 }
 
 bool COrvennaConsoleDlg::CheckRecordingPlanetariumVersion(const std::wstring& commandList) {

@@ -92,30 +92,26 @@ void COrvennaConsoleDlg::OnZodiac() {
   const std::vector<std::uint8_t> zodiac = ZodiacIndices(ConstellationNames);
   auto& isolated = ConstellationNames.isolated;
   if (!zodiacTourShown) {
+    if (!RunZodiacScript(TourScript(), ZodiacFile, TourMs, static_cast<float>(TourMs))) return;
     for (std::uint8_t index : zodiac)
       isolated[index] = 1;
-    scriptRunning = true;
     zodiacTourShown = true;
-    RunZodiacScript(TourScript(), ZodiacFile, TourMs, static_cast<float>(TourMs));
     return;
   }
   // Selected again in isolation, an isolated constellation leaves it.
   std::wstring script = Isolate;
-  for (std::uint8_t index : zodiac) {
-    if (isolated[index] == 0) continue;
-    script += SelectStatement(ConstellationNames.names[index]);
-    isolated[index] = 0;
-  }
+  for (std::uint8_t index : zodiac)
+    if (isolated[index] != 0) script += SelectStatement(ConstellationNames.names[index]);
   script += FiguresOff;
-  scriptRunning = true;
+  if (!RunZodiacScript(script, ZodiacFile, UndoMs, UndoRecordedMs)) return;
+  for (std::uint8_t index : zodiac)
+    isolated[index] = 0;
   zodiacTourShown = false;
-  RunZodiacScript(script, ZodiacFile, UndoMs, UndoRecordedMs);
 }
 
 void COrvennaConsoleDlg::OnZodiac13() {
   if (!PassActionGuards(DemonstrationGuards(true))) return;
   const std::uint16_t step = zodiac13Step;
-  zodiac13Step = static_cast<std::uint16_t>((step + 1) % WalkSteps);
   auto& isolated = ConstellationNames.isolated;
   auto isolate = [&](std::wstring_view name) {
     const std::uint8_t index = FindConstellationIndex(name);
@@ -123,25 +119,28 @@ void COrvennaConsoleDlg::OnZodiac13() {
   };
 
   if (step == 0) {
+    if (!RunZodiacScript(EclipticView, Zodiac13File, WalkStartMs, static_cast<float>(WalkStartMs))) return;
     isolate(ZodiacConstellations[0]);
-    scriptRunning = true;
-    RunZodiacScript(EclipticView, Zodiac13File, WalkStartMs, static_cast<float>(WalkStartMs));
   } else if (step < ZodiacConstellations.size()) {
-    isolate(ZodiacConstellations[step]);
     // The steps between leave the script flag alone, so the presenter can step on at once.
-    RunZodiacScript(Isolate + SelectStatement(ZodiacConstellations[step]) + Tracking, Zodiac13File, 0, 0);
+    if (!RunZodiacScript(Isolate + SelectStatement(ZodiacConstellations[step]) + Tracking, Zodiac13File, 0,
+                         0))
+      return;
+    isolate(ZodiacConstellations[step]);
   } else {
+    if (!RunZodiacScript(std::wstring(Isolate) + FiguresOff, Zodiac13File, UndoMs, UndoRecordedMs)) return;
     for (std::uint8_t index : ZodiacIndices(ConstellationNames))
       isolated[index] = 0;
-    scriptRunning = true;
-    RunZodiacScript(std::wstring(Isolate) + FiguresOff, Zodiac13File, UndoMs, UndoRecordedMs);
   }
+  zodiac13Step = static_cast<std::uint16_t>((step + 1) % WalkSteps);
 }
 
-void COrvennaConsoleDlg::RunZodiacScript(const std::wstring& script, const wchar_t* file, UINT scriptFlagMs,
+bool COrvennaConsoleDlg::RunZodiacScript(const std::wstring& script, const wchar_t* file, UINT scriptFlagMs,
                                          float recordedMs) {
-  RunScript(script, file, false, ZodiacScriptMs);
-  if (scriptFlagMs != 0) SetTimer(ScriptFlagTimer, scriptFlagMs, nullptr);
+  if (!RunScript(script, file, false, ZodiacScriptMs)) return false;
+  ClaimScript(ScriptOwner::Action);
+  if (scriptFlagMs != 0) HoldScriptFlag(scriptFlagMs);
   BringConsoleForward();
   RecordStep(script, L"", recordedMs);
+  return true;
 }

@@ -101,13 +101,13 @@ void COrvennaConsoleDlg::OnFindPolaris() {
   const std::uint8_t ursaMajor = FindConstellationIndex(L"Ursa Major");
   const std::wstring script =
       FindPolarisScript(cx, cy, ursaMajor != NoConstellation && isolated[ursaMajor] != 0);
+  if (!RunScript(script, FindPolarisFile, true, FindPolarisMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  scriptRunning = true;
   // In isolation, selecting the pole star isolates its constellation.
   const std::uint8_t ursaMinor = FindConstellationIndex(L"Ursa Minor");
   if (ursaMinor != NoConstellation &&
       std::any_of(isolated.begin(), isolated.end(), [](auto f) { return f != 0; }))
     isolated[ursaMinor] = 1;
-
-  RunScript(script, FindPolarisFile, true, FindPolarisMs);
-  scriptRunning = true;
   RecordStep(script, L"", FindPolarisMs);
 }

@@ -13,9 +13,9 @@ constexpr UINT MilkyWayFlagMs = 1000;
 
 void COrvennaConsoleDlg::OnMilkyWay() {
   if (!PassActionGuards(DemonstrationGuards(true))) return;
-  RunScript(MilkyWayScript, MilkyWayFile, false, MilkyWayScriptMs);
-  SetTimer(ScriptFlagTimer, MilkyWayFlagMs, nullptr);
+  if (!RunScript(MilkyWayScript, MilkyWayFile, false, MilkyWayScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(MilkyWayFlagMs);
   BringConsoleForward();
-  scriptRunning = true;
   RecordStep(MilkyWayScript, L"", 0);
 }

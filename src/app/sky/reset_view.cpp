@@ -42,7 +42,8 @@ void COrvennaConsoleDlg::OnResetView() {
   const float seconds = static_cast<float>(zs) * 0.5F;
   const std::wstring script = ResetViewScript(seconds, consoleState.initialAzimuth);
   // Its end timer presses the auto-zoom-out key once more.
-  RunScript(script, ResetScriptName, true, zs * 1000);
+  if (!RunScript(script, ResetScriptName, true, zs * 1000)) return;
+  ClaimScript(ScriptOwner::Action);
   scriptRunning = true;
   viewZoomedOut = 1;
   CurrentObjectName.clear();

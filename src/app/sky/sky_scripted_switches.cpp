@@ -142,13 +142,11 @@ void COrvennaConsoleDlg::RunScriptedSwitch(UINT commandId) {
 
   const std::wstring script(toggle.script);
   if (toggle.recordBeforeRun) RecordStep(script, std::wstring(toggle.keyword), 0);
+  // A switch may run over another script, which ends with it as Stop script would end it.
+  if (!RunScript(script, std::wstring(toggle.file), false, SwitchScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
   if (toggle.scriptFlagMs != 0) {
-    KillTimer(ScriptFlagTimer);
-    scriptRunning = true;
-  }
-  RunScript(script, std::wstring(toggle.file), false, SwitchScriptMs);
-  if (toggle.scriptFlagMs != 0) {
-    SetTimer(ScriptFlagTimer, toggle.scriptFlagMs, nullptr);
+    HoldScriptFlag(toggle.scriptFlagMs);
     BringConsoleForward();
   }
   if (toggle.doneNotice != 0) ShowStatusMessage(toggle.doneNotice + ReadLanguage(), toggle.doneNoticeMs);
@@ -169,11 +167,12 @@ void COrvennaConsoleDlg::OnShootingStars() {
     ShowStatusMessage(ShootingStarsRateZeroNotice + language, ShootingStarsRateZeroMs);
     return;
   }
-  ShowStatusMessage((shootingStarsOn ? ShootingStarsOffNotice : ShootingStarsOnNotice) + language,
-                    ShootingStarsNoticeMs);
   const std::wstring script =
       shootingStarsOn ? ShootingStarsOff : FormatText(ShootingStarsOnFormat, frequency);
-  RunScript(script, ShootingStarsFile, false, SwitchScriptMs);
+  if (!RunScript(script, ShootingStarsFile, false, SwitchScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  ShowStatusMessage((shootingStarsOn ? ShootingStarsOffNotice : ShootingStarsOnNotice) + language,
+                    ShootingStarsNoticeMs);
   shootingStarsOn = !shootingStarsOn;
   KillTimer(ConsoleForwardTimer);
   SetTimer(ConsoleForwardTimer, ShootingStarsForwardMs, nullptr);
@@ -186,12 +185,12 @@ void COrvennaConsoleDlg::OnMeteorShowerMarkers() {
     return;
   }
   if (!PassActionGuards(PausedAndPlanetarium()) || !PassActionGuards(ReplayRefusal)) return;
-  meteorMarkerState = static_cast<BYTE>((meteorMarkerState + 1) % MeteorMarkerScripts.size());
-  const std::wstring script(MeteorMarkerScripts[meteorMarkerState]);
+  const auto nextState = static_cast<BYTE>((meteorMarkerState + 1) % MeteorMarkerScripts.size());
+  const std::wstring script(MeteorMarkerScripts[nextState]);
   RecordStep(script, L"marker", 0);
-  KillTimer(ScriptFlagTimer);
-  scriptRunning = true;
-  RunScript(script, MeteorMarkersFile, false, SwitchScriptMs);
-  SetTimer(ScriptFlagTimer, MeteorMarkersFlagMs, nullptr);
+  if (!RunScript(script, MeteorMarkersFile, false, SwitchScriptMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  meteorMarkerState = nextState;
+  HoldScriptFlag(MeteorMarkersFlagMs);
   BringConsoleForward();
 }

@@ -56,9 +56,9 @@ std::optional<bool> ReadPluginsAtStartup() {
 }  // namespace
 
 void COrvennaConsoleDlg::ResetPlanetariumToStartState() {
-  // A replay would go on stepping through its show over the new sky.
-  if (RecorderState == RecorderPlaying) StopPlayback();
-  EndFlyByOrSpeedSteps();
+  // A replay, a fly-by or a date stepping would go on over the new sky.
+  EndScriptOwner();
+  EndSpeedStepping();
   if (std::optional<bool> meteors = ReadPluginsAtStartup()) meteorPluginLoaded = *meteors;
   ApplyMoonScaleSetting();
   SelectedBodyCode = -1;
@@ -71,9 +71,11 @@ void COrvennaConsoleDlg::ResetPlanetariumToStartState() {
   const std::wstring script = ::BuildStartStateScript(values, StartStateScriptUse::Reset);
   const int durationMs =
       IsWesternSkyCulture(values.skyCulture) ? WesternStartStateMs : OtherCultureStartStateMs;
-  scriptRunning = true;
   RecordStep(script, L"", static_cast<float>(durationMs));
-  RunScript(script, StartStateScriptName, true, StartStateRunMs);
+  if (RunScript(script, StartStateScriptName, true, StartStateRunMs)) {
+    ClaimScript(ScriptOwner::StartState);
+    scriptRunning = true;
+  }
   const std::wstring earth = LoadConsoleString(EarthCaption + language);
   SetDlgItemText(LocationLabelId, earth.c_str());
   RecordStep(L"", L"Site|" + earth, 0);
@@ -83,17 +85,22 @@ void COrvennaConsoleDlg::ResetPlanetariumToStartState() {
 
 // Its end timer, which would have ended the flag, was taken by the run it gave way to.
 void COrvennaConsoleDlg::StartStateGaveWay() {
-  scriptRunning = false;
+  EndScriptOwner();
 }
 
-void COrvennaConsoleDlg::EndFlyByOrSpeedSteps() {
-  if (flyByRunning) {
-    StopFlyBy(false);
-  } else if (std::ranges::any_of(speedButtonActive, [](bool active) { return active; })) {
+void COrvennaConsoleDlg::PlanetariumStarted() {
+  // A new Orvenna isolates no constellation: finding one again must isolate it, not turn it off.
+  ConstellationNames.isolated.fill(0);
+  HasIsolatedConstellation = 0;
+  IsolatedConstellationName.clear();
+}
+
+// The speed buttons still running once the script's owner has ended: those of the rate keys.
+void COrvennaConsoleDlg::EndSpeedStepping() {
+  if (std::ranges::any_of(speedButtonActive, [](bool active) { return active; })) {
     for (UINT_PTR timer : FlyByEndTimers)
       KillTimer(timer);
     SetDlgItemText(InformationBoxId, L"");
-    flyByRunning = false;
     flyByCountdownStop = true;
     speedButtonActive.fill(false);
     UpdateSpeedButtonCaptions();
@@ -145,6 +152,7 @@ StartStateValues COrvennaConsoleDlg::ReadStartStateValues(StartStateScriptUse us
 }
 
 void COrvennaConsoleDlg::RunZoomOutResetScript() {
-  RunScript(ZoomOutResetScript(ReadFieldOfView(), consoleState.initialAzimuth), ZoomOutScriptName, true,
-            ZoomOutRunMs);
+  if (RunScript(ZoomOutResetScript(ReadFieldOfView(), consoleState.initialAzimuth), ZoomOutScriptName, true,
+                ZoomOutRunMs))
+    ClaimScript(ScriptOwner::Action);
 }

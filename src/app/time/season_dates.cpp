@@ -15,7 +15,9 @@ void COrvennaConsoleDlg::OnSeasonDate(UINT id) {
   if (id < FirstSeasonId || id > LastSeasonId) return;
   if (!PassActionGuards(ReplayRefusal)) return;
   const std::wstring script = SeasonDateScript(id);
-  RunScript(script, SeasonScriptName, false, SeasonRunMs);
+  // It runs over a fly-by or another script, which ends with it as Stop script would end it.
+  if (!RunScript(script, SeasonScriptName, false, SeasonRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
   BringConsoleForward();
   RecordStep(script, L"", SeasonRecordedMs);
 }

@@ -55,6 +55,7 @@ void COrvennaConsoleDlg::RunSetDateScript(int hour, int minute, int second, cons
   if (!PassActionGuards(guards)) return;
   const std::wstring script = SetDateScript({hour, minute, second, date}, local && !consoleState.isUtc);
   RecordStep(script, L"", SetDateRecordedMs);
-  RunScript(script, SetDateScriptName, false, SetDateRunMs);
+  if (!RunScript(script, SetDateScriptName, false, SetDateRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
   SetTimer(EventLoaderResetTimer, LoaderIdleAfterMs, nullptr);
 }

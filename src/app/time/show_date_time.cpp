@@ -28,11 +28,10 @@ void COrvennaConsoleDlg::OnShowDateTime() {
   flyBy.refuseDuringFlyBy = true;
   if (!PassActionGuards(first) || !PassActionGuards(flyBy)) return;
   const std::wstring script = ShowDateTimeScript();
-  KillTimer(ScriptFlagTimer);
-  scriptRunning = true;
   RecordStep(script, L"", ShowDateTimeRecordedMs);
-  RunScript(script, ShowDateTimeScriptName, false, ShowDateTimeRunMs);
-  SetTimer(ScriptFlagTimer, ShowDateTimeScriptMs, nullptr);
+  if (!RunScript(script, ShowDateTimeScriptName, false, ShowDateTimeRunMs)) return;
+  ClaimScript(ScriptOwner::Action);
+  HoldScriptFlag(ShowDateTimeScriptMs);
   // It shows even while the recording is paused, but the presenter is told it was not recorded.
   if (RecorderState == RecorderPaused)
     ShowStatusMessage(RecordingPausedNotice + ReadLanguage(), RecordingPausedNoticeMs);

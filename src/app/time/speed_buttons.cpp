@@ -158,23 +158,20 @@ void COrvennaConsoleDlg::StartDateSpeedButton(int k) {
                          SelectedBodyCode == EarthBodyCode);
   // Recorded first, for the same reason as a rate-mode button.
   RecordStep(script, L"", DateSteppingRecordedMs);
+  // Nothing steps the date when the run did not start: the button is not shown as running.
+  if (!RunScript(script, DateSteppingScriptName, false, DateSteppingRunMs)) return;
+  ClaimScript(ScriptOwner::DateStepping);
   SetDlgItemText(FirstSpeedButtonId + k, RunningCaption);
   speedButtonActive[at] = true;
   scriptRunning = true;
   speedKeysActive = false;
-  if (!RunScript(script, DateSteppingScriptName, false, DateSteppingRunMs)) {
-    // Nothing steps the date: the button is not shown as running.
-    speedButtonActive[at] = false;
-    UpdateSpeedButtonCaptions();
-    scriptRunning = false;
-    return;
-  }
   timeRateNormal = false;
 }
 
 void COrvennaConsoleDlg::StopDateSpeedButton(int k) {
   StopPlanetariumScript();
   EndDateSpeedButton(k);
+  scriptOwner = ScriptOwner::None;
 }
 
 void COrvennaConsoleDlg::EndDateSteppingRuns() {

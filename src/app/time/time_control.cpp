@@ -116,7 +116,9 @@ void COrvennaConsoleDlg::EndRunningSpeedButtons() {
     if (!speedButtonActive[static_cast<std::size_t>(k)]) continue;
     speedButtonActive[static_cast<std::size_t>(k)] = false;
     UpdateSpeedButtonCaptions();
-    if (!speedRateMode[static_cast<std::size_t>(k)]) StopPlanetariumScript();
+    if (speedRateMode[static_cast<std::size_t>(k)]) continue;
+    StopPlanetariumScript();
+    scriptOwner = ScriptOwner::None;
   }
 }
 

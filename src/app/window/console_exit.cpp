@@ -1,8 +1,10 @@
 // The Exit button, the console's only ordinary way out.
 #include "platform/afx/win_app.h"
 #include "platform/win/focus_api.h"
+#include "src/app/console_timers.h"
 #include "src/app/orvenna_console_dlg.h"
 #include "src/dialogs/options/recording_save.h"
+#include "src/link/loader_script.h"
 #include "src/settings/console_settings.h"
 
 namespace {
@@ -50,6 +52,9 @@ void COrvennaConsoleDlg::OnExit() {
   }
   // The waits above kept the key-up timers from firing, and they die with the dialog.
   ReleasePendingKeys();
+  // A loader still including the last script would run it again at Orvenna's next '1'.
+  const bool loaderActive = KillTimer(UserScriptLoaderResetTimer) | KillTimer(EventLoaderResetTimer);
+  if (loaderActive) ResetLoaderScript();
   HideTaskbar(false);
   EndDialog(1);
 }

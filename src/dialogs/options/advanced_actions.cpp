@@ -22,7 +22,8 @@ constexpr wchar_t MoonScaleFile[] = L"OCMoonScale.ovs";
 
 void AdvancedOptions::RunImmediateScript(const std::wstring& script, const wchar_t* name) {
   if (!console_.PassActionGuards(ReplayRefusal)) return;
-  console_.RunScript(script, name, false, ImmediateScriptMs);
+  // It runs over a fly-by or another script, which ends with it as Stop script would end it.
+  if (console_.RunScript(script, name, false, ImmediateScriptMs)) console_.ClaimScript(ScriptOwner::Action);
   // The runner leaves the console in front; the presenter goes on in this dialog.
   ::SetForegroundWindow(m_hWnd);
 }

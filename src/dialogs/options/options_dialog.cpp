@@ -222,6 +222,7 @@ void OptionsDialog::ShowRecorderButtons() {
       break;
     default:
       SetRecorderFace(record_, RecorderRed, RecordSymbol);
+      record_.EnableWindow(TRUE);
       play_.SetWindowText(PlaySymbol);
       EnableItem(*this, PlayButton, console_.recordingAvailable);
       EnableItem(*this, LoadButton, true);

@@ -61,6 +61,8 @@ void OptionsDialog::OnScriptButton() {
 
 void OptionsDialog::OnAdvancedOptions() {
   RunAdvancedOptions();
+  // A restart of Orvenna there ends a replay: the recorder's keys show what is left.
+  ShowRecorderButtons();
   // Its scripts and a restart of Orvenna leave the console in front; the presenter goes on here.
   ::SetForegroundWindow(m_hWnd);
 }
