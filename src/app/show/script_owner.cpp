@@ -17,6 +17,8 @@ constexpr std::array<UINT_PTR, 5> ScriptRunTimers{StartStateEndTimer, ScriptEndZ
 }  // namespace
 
 void COrvennaConsoleDlg::ClaimScript(ScriptOwner owner) {
+  // What a replay performs from its command list is part of the show, which stays the owner.
+  if (performingReplayStep) return;
   scriptOwner = owner;
 }
 
@@ -54,5 +56,5 @@ void COrvennaConsoleDlg::EndScriptOwner() {
 }
 
 void COrvennaConsoleDlg::ScriptGivesWay() {
-  EndScriptOwner();
+  if (!performingReplayStep) EndScriptOwner();
 }
