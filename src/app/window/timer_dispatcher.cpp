@@ -204,5 +204,7 @@ void COrvennaConsoleDlg::ReleasePendingKeys() {
 }
 
 void COrvennaConsoleDlg::BringConsoleForward() {
-  ::SetForegroundWindow(m_hWnd);
+  // A dialog of the console that waits for the presenter keeps the keyboard.
+  HWND waiting = IsWindowEnabled() ? m_hWnd : ::GetLastActivePopup(m_hWnd);
+  ::SetForegroundWindow(waiting != nullptr ? waiting : m_hWnd);
 }
