@@ -145,6 +145,8 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   // rate a fly-by left) without a key of their own but the ones its own stop sends.
   void ClaimScript(ScriptOwner owner);
   void EndScriptOwner();
+  // The owner has stopped its own run: nothing owns the script any more.
+  void ReleaseScript(ScriptOwner owner);
   // The script-running flag, cleared by timer 107 after the period.
   void HoldScriptFlag(UINT ms);
 

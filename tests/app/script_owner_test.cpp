@@ -189,7 +189,9 @@ TEST_P(ScriptOwnerTest, TheActionEndsWhatItReplacesAndClaimsNoRunWithoutAnOwner)
   }
   // A replay refuses the scripted actions: nothing of theirs reaches Orvenna.
   const bool refused = before.owner == ScriptOwner::Replay && after == ScriptOwner::Replay;
-  if (refused) EXPECT_EQ(probe->scripts().size(), scriptsBefore);
+  if (refused) {
+    EXPECT_EQ(probe->scripts().size(), scriptsBefore);
+  }
 
   // The replaced owner's timers went with it (but those the action arms for its own run), and
   // nothing it left plays on later.
@@ -197,16 +199,20 @@ TEST_P(ScriptOwnerTest, TheActionEndsWhatItReplacesAndClaimsNoRunWithoutAnOwner)
     return (timer == ScriptFlagTimer && action == Action::ScriptedSwitch) ||
            (timer == ReplayStepTimer && after == ScriptOwner::Replay);
   };
-  if (!refused)
-    for (UINT_PTR timer : before.timers)
-      if (!armedByTheAction(timer)) EXPECT_FALSE(Armed(timer)) << timer;
+  for (UINT_PTR timer : before.timers) {
+    if (!refused && !armedByTheAction(timer)) {
+      EXPECT_FALSE(Armed(timer)) << timer;
+    }
+  }
   const bool atmosphere = probe->state()->flag(orvenna::SkyFlag::atmosphere);
   Wait(30000);
-  if (after != ScriptOwner::Replay)
+  if (after != ScriptOwner::Replay) {
     EXPECT_EQ(probe->state()->flag(orvenna::SkyFlag::atmosphere), atmosphere) << "no replay step came";
+  }
   // A fly-by ended by another action leaves Orvenna at the normal rate, as its own stop does.
-  if (before.owner == ScriptOwner::FlyBy && after != ScriptOwner::FlyBy && after != ScriptOwner::Replay)
+  if (before.owner == ScriptOwner::FlyBy && after != ScriptOwner::FlyBy && after != ScriptOwner::Replay) {
     EXPECT_DOUBLE_EQ(probe->state()->time_rate(), 1.0);
+  }
 }
 
 std::string PairName(const ::testing::TestParamInfo<std::tuple<std::size_t, Action>>& info) {

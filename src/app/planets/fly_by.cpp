@@ -162,7 +162,7 @@ void COrvennaConsoleDlg::StopFlyBy() {
   timeRateNormal = false;
   OnNormalSpeed();
   EndFlyByDisplay();
-  scriptOwner = ScriptOwner::None;
+  ReleaseScript(ScriptOwner::FlyBy);
 }
 
 void COrvennaConsoleDlg::EndFlyByAtNormalRate() {

@@ -22,6 +22,10 @@ void COrvennaConsoleDlg::ClaimScript(ScriptOwner owner) {
   scriptOwner = owner;
 }
 
+void COrvennaConsoleDlg::ReleaseScript(ScriptOwner owner) {
+  if (scriptOwner == owner) scriptOwner = ScriptOwner::None;
+}
+
 void COrvennaConsoleDlg::HoldScriptFlag(UINT ms) {
   scriptRunning = true;
   SetTimer(ScriptFlagTimer, ms, nullptr);

@@ -85,7 +85,7 @@ void COrvennaConsoleDlg::PlayOrStopRecording() {
 }
 
 void COrvennaConsoleDlg::StopPlayback() {
-  if (scriptOwner == ScriptOwner::Replay) scriptOwner = ScriptOwner::None;
+  ReleaseScript(ScriptOwner::Replay);
   StopPlanetariumScript();
   RecorderState = RecorderIdle;
   KillTimer(ReplayStepTimer);

@@ -171,7 +171,7 @@ void COrvennaConsoleDlg::StartDateSpeedButton(int k) {
 void COrvennaConsoleDlg::StopDateSpeedButton(int k) {
   StopPlanetariumScript();
   EndDateSpeedButton(k);
-  scriptOwner = ScriptOwner::None;
+  ReleaseScript(ScriptOwner::DateStepping);
 }
 
 void COrvennaConsoleDlg::EndDateSteppingRuns() {

@@ -118,7 +118,7 @@ void COrvennaConsoleDlg::EndRunningSpeedButtons() {
     UpdateSpeedButtonCaptions();
     if (speedRateMode[static_cast<std::size_t>(k)]) continue;
     StopPlanetariumScript();
-    scriptOwner = ScriptOwner::None;
+    ReleaseScript(ScriptOwner::DateStepping);
   }
 }
 
