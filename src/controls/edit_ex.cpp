@@ -3,6 +3,7 @@
 #include <string>
 
 #include "src/controls/control_font.h"
+#include "src/controls/text_field_fit.h"
 #include "src/controls/transparent_text_height.h"
 
 IMPLEMENT_DYNAMIC(CEditEx, CEdit)
@@ -71,11 +72,14 @@ void CEditEx::OnPaint() {
   font.lfOrientation = 0;
   font.lfHeight = FittedHeight(dc, font, text);
   if (const auto prefixed = TakeEditSizePrefixes(text)) font.lfHeight = *prefixed;
+  CRect client;
+  GetClientRect(&client);
+  // The sizes above can make a line taller than a small field, which then shows nothing of it.
+  constexpr UINT Format = DT_WORDBREAK | DT_EDITCONTROL;
+  font.lfHeight = FitTextToField(dc, font, text, client, Format);
   CFont drawing;
   drawing.CreateFontIndirect(&font);
   CFont* previous = dc.SelectObject(&drawing);
-  CRect client;
-  GetClientRect(&client);
-  dc.DrawText(text, &client, DT_WORDBREAK | DT_EDITCONTROL);
+  dc.DrawText(text, &client, Format);
   dc.SelectObject(previous);
 }

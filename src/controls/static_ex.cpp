@@ -1,6 +1,7 @@
 #include "src/controls/static_ex.h"
 
 #include "src/controls/control_font.h"
+#include "src/controls/text_field_fit.h"
 #include "src/controls/transparent_text_height.h"
 
 IMPLEMENT_DYNAMIC(CStaticEx, CStatic)
@@ -13,6 +14,9 @@ END_MESSAGE_MAP()
 namespace {
 constexpr COLORREF kTextColour = RGB(255, 255, 255);
 constexpr int kTextWeight = 500;
+constexpr int kLargestHeight = 25;
+// A label too long for its width is broken at its blanks rather than drawn out of sight.
+constexpr UINT kFormat = DT_WORDBREAK;
 }  // namespace
 
 void CStaticEx::PreSubclassWindow() {
@@ -39,7 +43,10 @@ LOGFONTW CStaticEx::TextFont(CDC& dc) {
   dc.SelectObject(previous);
   CRect client;
   GetClientRect(&client);
-  font.lfHeight = StaticExFontHeight(client.Width(), extent.cx);
+  const int sized = StaticExFontHeight(client.Width(), extent.cx);
+  // A size too small to read gives way to the largest that the field shows whole.
+  font.lfHeight = sized < SmallestReadableHeight ? kLargestHeight : sized;
+  font.lfHeight = FitTextToField(dc, font, GetWindowText(), client, kFormat);
   return font;
 }
 
@@ -54,6 +61,6 @@ void CStaticEx::OnPaint() {
   CFont* previous = dc.SelectObject(&drawing);
   CRect client;
   GetClientRect(&client);
-  dc.DrawText(GetWindowText(), &client, 0);
+  dc.DrawText(GetWindowText(), &client, kFormat);
   dc.SelectObject(previous);
 }

@@ -1,6 +1,7 @@
 // The transparent label, edit and picture, and the parent's side of the protocol.
 #include "src/controls/edit_ex.h"
 #include "src/controls/static_ex.h"
+#include "src/controls/text_field_fit.h"
 #include "src/controls/transparent_helper.h"
 #include "src/controls/transparent_image.h"
 #include "tests/controls/kit_fixture.h"
@@ -16,8 +17,9 @@ constexpr POINT kFieldCorner{230, 35};
 class TransparentControlsTest : public KitTest {
  protected:
   template <typename Control>
-  void subclass(Control& control, const wchar_t* class_name, const wchar_t* text, DWORD style = 0) {
-    control.SubclassWindow(make_child(class_name, text, style, kFieldRect));
+  void subclass(Control& control, const wchar_t* class_name, const wchar_t* text, DWORD style = 0,
+                RECT rect = kFieldRect) {
+    control.SubclassWindow(make_child(class_name, text, style, rect));
     control.Invalidate();
     pump();
   }
@@ -68,6 +70,45 @@ TEST_F(TransparentControlsTest, ThePrefixStarsChooseTheEditsTextHeight) {
   const int small = bounds_of(edit, kEditRed).Height();
   EXPECT_GT(large, small);
   EXPECT_GT(small, 5);
+}
+
+TEST_F(TransparentControlsTest, ATextShowsWholeInAFieldTooSmallForItsFittedSize) {
+  struct FieldCase {
+    const char* what;
+    bool label;
+    const wchar_t* text;
+    RECT rect;
+    int lines;
+  };
+  // A status line of the training window, and an event's label under its button.
+  const FieldCase cases[] = {
+      {"short notice", false, L"Fly over Mars (00:58)", {20, 100, 520, 119}, 1},
+      {"long notice",
+       false,
+       L"Another simulation script is currently running. You can stop it or wait for it to complete, "
+       L"depending on the script...",
+       {20, 100, 520, 119},
+       1},
+      {"long label", true, L"Eclissi di Luna", {20, 100, 70, 127}, 2},
+  };
+  for (const FieldCase& c : cases) {
+    CEditEx edit;
+    CStaticEx label;
+    CWnd& field = c.label ? static_cast<CWnd&>(label) : static_cast<CWnd&>(edit);
+    if (c.label)
+      subclass(label, WC_STATICW, c.text, 0, c.rect);
+    else
+      subclass(edit, WC_EDITW, c.text, WS_DISABLED, c.rect);
+    const CRect text = bounds_of(field, c.label ? kWhite : kEditRed);
+    ASSERT_FALSE(text.IsRectEmpty()) << c.what << ": nothing drawn";
+    CRect client;
+    field.GetClientRect(&client);
+    EXPECT_LE(text.right, client.right) << c.what;
+    EXPECT_LE(text.bottom, client.bottom) << c.what;
+    // Each line at least as tall as the smallest readable text.
+    EXPECT_GE(text.Height(), c.lines * SmallestReadableHeight * 2 / 3) << c.what;
+    field.DestroyWindow();
+  }
 }
 
 // A tagged child that asks not to be invalidated.
