@@ -477,6 +477,32 @@ TEST_F(AdvancedOptionsTest, TheButtonsActOnOrvennaAtOnce) {
   }
 }
 
+TEST_F(AdvancedOptionsTest, DuringAReplayTheButtonsAreRefusedInABoxOverTheDialog) {
+  Run([](TestConsoleDlg& dlg) {
+    dlg.recordedShow = {L"core.wait(60);\r", L""};
+    dlg.recordingAvailable = true;
+    dlg.PlayOrStopRecording();
+  });
+  Wait(2000);
+  ASSERT_EQ(dialog->RecorderState, RecorderPlaying);
+  for (int button : {ApplyStarsButton, TestStartDateButton, MoonScaleCheck}) {
+    Open();
+    HWND advanced = user.target_window();
+    const std::size_t scripts = probe->scripts().size();
+    Press(button);
+    Wait(100);
+    HWND box = MessageBoxShown();
+    ASSERT_NE(box, nullptr) << button << ": the refusal is not where the presenter looks";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), advanced) << button;
+    EXPECT_NE(MessageBoxText(box).find(L"Another simulation script is currently running"),
+              std::wstring::npos);
+    Answer(box, IDOK);
+    EXPECT_EQ(probe->scripts().size(), scripts) << button << ": nothing reaches Orvenna";
+    EXPECT_EQ(dialog->RecorderState, RecorderPlaying) << button;
+    Press(CancelButton);
+  }
+}
+
 TEST_F(AdvancedOptionsTest, ANewSkyLanguageRestartsOrvennaAndPlacesItOnItsMonitor) {
   const int startsBefore = probe->starts();
   Open();

@@ -1,10 +1,13 @@
 // The advanced options' buttons that act on Orvenna at once, each by a short script.
+#include "platform/afx/win_app.h"
 #include "platform/win/win32.h"
+#include "src/app/console_notices.h"
 #include "src/app/orvenna_console_dlg.h"
 #include "src/dialogs/dialog_checks.h"
 #include "src/dialogs/options/advanced_option_ids.h"
 #include "src/dialogs/options/advanced_options.h"
 #include "src/dialogs/options/advanced_scripts.h"
+#include "src/settings/console_settings.h"
 
 using namespace advanced_option_ids;
 
@@ -21,7 +24,13 @@ constexpr wchar_t MoonScaleFile[] = L"OCMoonScale.ovs";
 }  // namespace
 
 void AdvancedOptions::RunImmediateScript(const std::wstring& script, const wchar_t* name) {
-  if (!console_.PassActionGuards(ReplayRefusal)) return;
+  // Its script would stop the replayed show's. The main window's status line lies under this
+  // dialog, in the training layout wholly: the refusal is told in a box over it.
+  if (console_.RecorderState == RecorderPlaying) {
+    AfxMessageBox(LoadConsoleString(ScriptRunningNotice + ReadLanguage()).c_str(),
+                  MB_ICONEXCLAMATION | MB_OK);
+    return;
+  }
   // It runs over a fly-by or another script, which ends with it as Stop script would end it.
   if (console_.RunScript(script, name, false, ImmediateScriptMs)) console_.ClaimScript(ScriptOwner::Action);
   // The runner leaves the console in front; the presenter goes on in this dialog.
