@@ -252,6 +252,34 @@ std::optional<std::string> claim_without_owner(driver::DesktopUser& user, const 
   return std::nullopt;
 }
 
+// The status line's red text, anywhere in its field; the glyphs' edges blend into the picture
+// behind, so their cores are looked for.
+bool draws_red_text(HWND field) {
+  RECT client{};
+  GetClientRect(field, &client);
+  HDC dc = GetDC(field);
+  bool found = false;
+  for (int y = 0; y < client.bottom && !found; ++y)
+    for (int x = 0; x < client.right && !found; ++x) {
+      const COLORREF colour = GetPixel(dc, x, y);
+      found = GetRValue(colour) > 200 && GetGValue(colour) < 100 && GetBValue(colour) < 100;
+    }
+  ReleaseDC(field, dc);
+  return found;
+}
+
+std::optional<std::string> status_notice_drawn(driver::DesktopUser& user) {
+  const std::vector<TopWindow> windows = top_windows(user);
+  const auto main =
+      std::find_if(windows.begin(), windows.end(), [](const TopWindow& w) { return w.main_window(); });
+  if (main == windows.end() || !main->visible || !console_between_actions(user, main->hwnd))
+    return std::nullopt;
+  HWND field = GetDlgItem(main->hwnd, COrvennaConsoleDlg::StatusLineId);
+  const std::wstring text = user.window_text(field);
+  if (text.find_first_not_of(L" ") == std::wstring::npos || draws_red_text(field)) return std::nullopt;
+  return "the status line holds \"" + desktop::to_utf8(text) + "\" and draws none of it";
+}
+
 }  // namespace
 
 void AddConsoleInvariants(driver::ScenarioRunner& runner,
@@ -260,6 +288,7 @@ void AddConsoleInvariants(driver::ScenarioRunner& runner,
   runner.add_invariant("the console's windows stand whole on the console's monitor", on_the_consoles_monitor);
   runner.add_invariant("no black backdrop without its picture", backdrop_with_its_picture);
   runner.add_invariant("nothing of a closed window is left", nothing_left_behind);
+  runner.add_invariant("the status line draws its notice", status_notice_drawn);
   runner.add_invariant(
       "every run has one owner", [planetarium](driver::DesktopUser& user) -> std::optional<std::string> {
         const std::vector<TopWindow> windows = top_windows(user);
