@@ -131,9 +131,23 @@ LOGFONTW CBtnPlanet::CaptionFont(CDC& dc, const CRect& item) {
   const int measured = font.lfHeight;
   font.lfHeight = FitCaptionHeight(measured, caption, extent, box);
   const SIZE edges{item.Width() - 2 * ImageButtonCaptionRim, item.Height()};
-  if (caption.size() > 1)
-    font.lfHeight = LimitToBox(font.lfHeight, measured, lines, CaptionLineCount(caption) > 1 ? box : edges);
+  if (caption.size() <= 1) return font;
+  const SIZE room = CaptionLineCount(caption) > 1 ? box : edges;
+  font.lfHeight = LimitToBox(font.lfHeight, measured, lines, room);
+  // Glyphs do not widen exactly with the height: a caption still a pixel too wide is made smaller.
+  const int step = font.lfHeight < 0 ? 1 : -1;
+  while (std::abs(font.lfHeight) > 1 && WidestLineAt(dc, font, caption) > room.cx)
+    font.lfHeight += step;
   return font;
+}
+
+int CBtnPlanet::WidestLineAt(CDC& dc, const LOGFONTW& font, const std::wstring& caption) {
+  CFont sized;
+  sized.CreateFontIndirect(&font);
+  CFont* previous = dc.SelectObject(&sized);
+  const int widest = LinesExtent(dc, caption).cx;
+  dc.SelectObject(previous);
+  return widest;
 }
 
 void CBtnPlanet::DrawCaption(CDC& dc, const CRect& item, bool selected, COLORREF colour) {

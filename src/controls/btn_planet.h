@@ -19,6 +19,8 @@ class CBtnPlanet : public COddButton {
   LOGFONTW CaptionFont(CDC& dc, const CRect& item);
   // The caption's widest line by all its lines' height, in the font selected into dc.
   static CSize LinesExtent(CDC& dc, const std::wstring& caption);
+  // The width of the caption's widest line in that font.
+  static int WidestLineAt(CDC& dc, const LOGFONTW& font, const std::wstring& caption);
 
   // Bitmap resource ids; 0 means none for the two extras.
   int m_nNormalId = 0;

@@ -59,12 +59,7 @@ int CEditEx::FittedHeight(CDC& dc, const LOGFONTW& font, const std::wstring& tex
                            desktop.bottom - desktop.top, monitor_size(m_hWnd)});
 }
 
-void CEditEx::OnPaint() {
-  CPaintDC dc(this);
-  m_transparent.RequestParentBackground(dc);
-  std::wstring text = GetWindowText();
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(kTextColour);
+LOGFONTW CEditEx::TextFont(CDC& dc, std::wstring& text) {
   LOGFONTW font = ControlLogFont(*this);
   font.lfWidth = 0;
   font.lfWeight = kTextWeight;
@@ -75,11 +70,22 @@ void CEditEx::OnPaint() {
   CRect client;
   GetClientRect(&client);
   // The sizes above can make a line taller than a small field, which then shows nothing of it.
-  constexpr UINT Format = DT_WORDBREAK | DT_EDITCONTROL;
-  font.lfHeight = FitTextToField(dc, font, text, client, Format);
+  font.lfHeight = FitTextToField(dc, font, text, client, TextFormat);
+  return font;
+}
+
+void CEditEx::OnPaint() {
+  CPaintDC dc(this);
+  m_transparent.RequestParentBackground(dc);
+  std::wstring text = GetWindowText();
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kTextColour);
+  const LOGFONTW font = TextFont(dc, text);
   CFont drawing;
   drawing.CreateFontIndirect(&font);
   CFont* previous = dc.SelectObject(&drawing);
-  dc.DrawText(text, &client, Format);
+  CRect client;
+  GetClientRect(&client);
+  dc.DrawText(text, &client, TextFormat);
   dc.SelectObject(previous);
 }

@@ -9,6 +9,10 @@ class CEditEx : public CEdit {
   DECLARE_DYNAMIC(CEditEx)
  public:
   ~CEditEx() override = default;
+  // Lines broken at blanks, and a line that would show only in part left out.
+  static constexpr UINT TextFormat = DT_WORDBREAK | DT_EDITCONTROL;
+  // The font the field draws the text with; the text loses its size prefixes.
+  LOGFONTW TextFont(CDC& dc, std::wstring& text);
 
  protected:
   void PreSubclassWindow() override;

@@ -15,8 +15,6 @@ namespace {
 constexpr COLORREF kTextColour = RGB(255, 255, 255);
 constexpr int kTextWeight = 500;
 constexpr int kLargestHeight = 25;
-// A label too long for its width is broken at its blanks rather than drawn out of sight.
-constexpr UINT kFormat = DT_WORDBREAK;
 }  // namespace
 
 void CStaticEx::PreSubclassWindow() {
@@ -46,7 +44,7 @@ LOGFONTW CStaticEx::TextFont(CDC& dc) {
   const int sized = StaticExFontHeight(client.Width(), extent.cx);
   // A size too small to read gives way to the largest that the field shows whole.
   font.lfHeight = sized < SmallestReadableHeight ? kLargestHeight : sized;
-  font.lfHeight = FitTextToField(dc, font, GetWindowText(), client, kFormat);
+  font.lfHeight = FitTextToField(dc, font, GetWindowText(), client, TextFormat);
   return font;
 }
 
@@ -61,6 +59,6 @@ void CStaticEx::OnPaint() {
   CFont* previous = dc.SelectObject(&drawing);
   CRect client;
   GetClientRect(&client);
-  dc.DrawText(GetWindowText(), &client, kFormat);
+  dc.DrawText(GetWindowText(), &client, TextFormat);
   dc.SelectObject(previous);
 }

@@ -8,6 +8,8 @@ class CStaticEx : public CStatic {
   DECLARE_DYNAMIC(CStaticEx)
  public:
   ~CStaticEx() override = default;
+  // A label too long for its width is broken at its blanks rather than drawn out of sight.
+  static constexpr UINT TextFormat = DT_WORDBREAK;
   // The text's font as the label draws it: the control's font, its height fitted to the width.
   LOGFONTW TextFont(CDC& dc);
 

@@ -28,6 +28,7 @@
 #include "src/controls/btn_planet.h"
 #include "src/controls/caption_fit.h"
 #include "src/controls/colour/clr_button.h"
+#include "src/controls/edit_ex.h"
 #include "src/controls/message_box/message_box_dialog.h"
 #include "src/controls/static_ex.h"
 #include "src/dialogs/about_box.h"
@@ -267,7 +268,33 @@ struct DrawnCaption {
   SIZE oneLine;  // on one line
   SIZE wrapped;  // broken at words within the room's width
   SIZE room;
+  // The transparent fields and labels break their lines at blanks by design.
+  bool wraps = false;
+  // Some pixel of the control shows the text's colour.
+  bool drawn = true;
 };
+
+// Whether any pixel of the control's own picture is of the text's colour; a glyph's edges blend
+// into the background, so its cores are looked for.
+bool ShowsTextColour(HWND control, const std::function<bool(COLORREF)>& isText) {
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = GetDC(control);
+  bool found = false;
+  for (int y = 0; y < client.bottom && !found; ++y)
+    for (int x = 0; x < client.right && !found; ++x)
+      found = isText(GetPixel(dc, x, y));
+  ReleaseDC(control, dc);
+  return found;
+}
+
+bool IsEditRed(COLORREF colour) {
+  return GetRValue(colour) > 200 && GetGValue(colour) < 100 && GetBValue(colour) < 100;
+}
+
+bool IsLabelWhite(COLORREF colour) {
+  return GetRValue(colour) > 200 && GetGValue(colour) > 200 && GetBValue(colour) > 200;
+}
 
 std::string Printable(const std::wstring& text) {
   std::string out;
@@ -338,8 +365,20 @@ std::vector<DrawnCaption> DrawnCaptions(HWND dialog) {
       CClientDC dc(label);
       const LOGFONTW fitted = label->TextFont(dc);
       HFONT drawn = CreateFontIndirectW(&fitted);
-      captions.push_back(MeasureWithFont(child, drawn, text, size, DT_EDITCONTROL));
+      captions.push_back(MeasureWithFont(child, drawn, text, size, 0));
       DeleteObject(drawn);
+      captions.back().wraps = true;
+      captions.back().drawn = ShowsTextColour(child, IsLabelWhite);
+    } else if (auto* field = dynamic_cast<CEditEx*>(wrapper)) {
+      std::wstring shown = text;
+      CClientDC dc(field);
+      const LOGFONTW fitted = field->TextFont(dc, shown);
+      if (shown.empty()) continue;
+      HFONT drawn = CreateFontIndirectW(&fitted);
+      captions.push_back(MeasureWithFont(child, drawn, shown, size, 0));
+      DeleteObject(drawn);
+      captions.back().wraps = true;
+      captions.back().drawn = ShowsTextColour(child, IsEditRed);
     } else if (std::wstring(className) == L"Static") {
       const DWORD type = style & SS_TYPEMASK;
       if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_SIMPLE &&
@@ -373,10 +412,11 @@ void ExpectDrawnWhole(const std::string& dialog, const std::vector<DrawnCaption>
   for (const DrawnCaption& caption : captions) {
     SCOPED_TRACE(testing::Message() << dialog << " " << caption.id << " \"" << Printable(caption.text)
                                     << "\"");
-    const bool wraps = MayWrap(dialog, caption.id);
+    const bool wraps = caption.wraps || MayWrap(dialog, caption.id);
     const SIZE need = wraps ? caption.wrapped : caption.oneLine;
     EXPECT_TRUE(Within(need, caption.room)) << (wraps ? "wrapped " : "one line ") << need.cx << "x" << need.cy
                                             << " in " << caption.room.cx << "x" << caption.room.cy;
+    EXPECT_TRUE(caption.drawn) << "holds its text and draws none of it";
   }
 }
 
@@ -384,6 +424,7 @@ void ExpectDrawnWhole(const std::string& dialog, const std::vector<DrawnCaption>
 // programs, and the keys whose words stay the same for every presenter.
 std::set<std::wstring> SameInEveryLanguage() {
   std::set<std::wstring> same = {L"'",
+                                 L"_",
                                  L"<",
                                  L">",
                                  L"<<",
@@ -666,6 +707,76 @@ TEST_P(DialogCaptionsTest, EveryMessageBoxShowsItsTextAndButtonsWhole) {
     }
   }
 }
+
+// The main window's texts, in the training window and over a whole monitor: its keys' captions,
+// its labels (the events' memos among them), the status line with each notice it shows and the
+// information box with a planet's data.
+struct MainWindowLayout {
+  const char* name;
+  int radio;
+};
+const MainWindowLayout MainWindowLayouts[] = {{"training", CWhichEdition::TrainingRadio},
+                                              {"dome", CWhichEdition::TwoMonitorRadio}};
+
+// Notices of the status line by their string ids, and after them the texts built around them.
+constexpr UINT StatusNotices[] = {4220, 3700, 8540, 3990, 4110, 4190, 4210};
+constexpr wchar_t LongMemo[] = L"Eclissi di Luna";
+constexpr int MarsButton = 1016;
+
+class MainWindowTextsTest : public ConsoleDialogTest,
+                            public ::testing::WithParamInterface<std::tuple<Language, MainWindowLayout>> {
+ protected:
+  MainWindowTextsTest() : ConsoleDialogTest(std::vector<RECT>{{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}}) {}
+
+  void SetUp() override {
+    SettingsWriter settings;
+    settings.Dword(L"Language", std::get<0>(GetParam()).index);
+    for (int slot = 1; slot <= 5; ++slot) {
+      settings.Text(L"Memo_" + std::to_wstring(slot), LongMemo);
+      settings.Dword(L"Act_" + std::to_wstring(slot), 1);
+    }
+    WriteConsoleOptions();
+    StartOrvenna();
+    StartDialog([](TestConsoleDlg& dlg) { dlg.runStartUp = true; });
+    ChooseLayout(std::get<1>(GetParam()).radio);
+    machine.advance(20000);
+    ASSERT_EQ(MessageBoxShown(), nullptr) << MessageBoxText(MessageBoxShown());
+  }
+
+  void ExpectMainWindowWhole(const std::string& when) {
+    SCOPED_TRACE(when);
+    machine.run_until_idle();
+    std::vector<DrawnCaption> captions;
+    Run([&](TestConsoleDlg& dlg) { captions = DrawnCaptions(dlg.m_hWnd); });
+    ExpectDrawnWhole("main_window", captions);
+  }
+};
+
+TEST_P(MainWindowTextsTest, EveryTextFieldAndLabelOfTheMainWindowIsDrawnWhole) {
+  const DWORD language = std::get<0>(GetParam()).index;
+  ExpectMainWindowWhole("as it starts");
+  RunToEnd([](TestConsoleDlg& dlg) { dlg.OnPlanetButton(MarsButton); });
+  ExpectMainWindowWhole("with Mars's data");
+  std::vector<std::wstring> notices{L"SCRIPT \u25A0"};
+  Run([&](TestConsoleDlg&) {
+    for (UINT notice : StatusNotices)
+      notices.push_back(LoadConsoleString(notice + language));
+  });
+  notices.back() += L"Mars";
+  notices[notices.size() - 2] += L"Mars (00:58)";
+  for (const std::wstring& notice : notices) {
+    Run([&](TestConsoleDlg& dlg) { dlg.SetDlgItemText(COrvennaConsoleDlg::StatusLineId, notice.c_str()); });
+    ExpectMainWindowWhole(Printable(notice));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndLayouts, MainWindowTextsTest,
+                         ::testing::Combine(::testing::ValuesIn(Languages),
+                                            ::testing::ValuesIn(MainWindowLayouts)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, DialogCaptionsTest, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
