@@ -423,19 +423,75 @@ TEST_F(TimeControlTest, ADateButtonsRunEndsWithTheScriptThatStopScriptOrFindEnde
   }
 }
 
-TEST_F(TimeControlTest, ADateButtonsRecordingIsAbandonedWhenOrvennaWentMeanwhile) {
+// The seconds of each "core.wait(...)" line of the recorded script that follows a date loop.
+std::vector<double> WaitsAfterLoops(const std::wstring& script) {
+  std::vector<double> waits;
+  for (std::size_t loop = script.find(L"for(i=0; i<"); loop != std::wstring::npos;
+       loop = script.find(L"for(i=0; i<", loop + 1)) {
+    const std::size_t wait = script.find(L"}\rcore.wait(", loop);
+    if (wait != std::wstring::npos) waits.push_back(std::stod(script.substr(wait + 12)));
+  }
+  return waits;
+}
+
+// The rounds each date loop of the recorded script runs.
+std::vector<double> LoopRounds(const std::wstring& script) {
+  std::vector<double> rounds;
+  for (std::size_t loop = script.find(L"for(i=0; i<"); loop != std::wstring::npos;
+       loop = script.find(L"for(i=0; i<", loop + 1))
+    rounds.push_back(std::stod(script.substr(loop + 11)));
+  return rounds;
+}
+
+TEST_F(TimeControlTest, AClosedDateStepIsFollowedByTheTimeSinceItsEndAndCountsOnlyItsOwnRounds) {
+  Run([](TestConsoleDlg& dlg) {
+    StoreSpeedButtons({1, 1, 1, 1}, SpeedGroup(1, Forward | DateStep(3)));
+    dlg.UpdateSpeedButtonCaptions();
+    dlg.StartRecording();
+  });
+  // A memo of an event's, say, may hold the number a loop waits for.
+  Run([](TestConsoleDlg& dlg) { dlg.RecordStep(L"LabelMgr.labelScreen(\"199999\");\r", L"", 0); });
+  Wait(2000);
+  for (DWORD runMs : {2000, 4000}) {
+    Click(FirstSpeedId + 1);
+    Wait(runMs);
+    Click(FirstSpeedId + 1);
+    Wait(2000);
+  }
+  // A scripted step 2 s after the second loop ended.
+  Run([](TestConsoleDlg& dlg) { dlg.RecordStep(L"LabelMgr.deleteAllLabels();\r", L"", 0); });
+  const std::wstring& script = Show().recordedScript;
+  EXPECT_NE(script.find(L"labelScreen(\"199999\")"), std::wstring::npos) << "the text before the loops";
+  const std::vector<double> waits = WaitsAfterLoops(script);
+  ASSERT_EQ(waits.size(), 2u);
+  for (double wait : waits)
+    EXPECT_NEAR(wait, 2.0, 0.1) << "the time between a loop's end and the next step";
+  const std::vector<double> rounds = LoopRounds(script);
+  ASSERT_EQ(rounds.size(), 2u);
+  EXPECT_NEAR(rounds[0] * 0.2, 2.0, 0.8) << "the first loop's own rounds";
+  EXPECT_NEAR(rounds[1] * 0.2, 4.0, 0.8) << "the second loop's own rounds";
+  EXPECT_EQ(dialog->RecorderState, RecorderRecording);
+}
+
+TEST_F(TimeControlTest, ADateButtonsRoundsAreCountedUntilNowWhenOrvennaWentMeanwhile) {
   Run([](TestConsoleDlg& dlg) {
     StoreSpeedButtons({1, 1, 1, 1}, SpeedGroup(2, DateStep(0)));
     dlg.StartRecording();
   });
+  Click(1970);
+  Wait(2000);
   Click(FirstSpeedId + 2);
   EXPECT_NE(LastScriptRun().find("core.setDate(\"- 1 days \");\r   core.wait(0.35);"), std::string::npos);
   PostMessageW(probe->windows().main, WM_QUIT, 0, 0);
   Wait(1000);
   Click(FirstSpeedId + 2);
-  EXPECT_EQ(dialog->RecorderState, RecorderIdle);
-  EXPECT_TRUE(Show().recordedScript.empty());
-  EXPECT_TRUE(Show().commandList.empty());
+  EXPECT_EQ(dialog->RecorderState, RecorderRecording) << "the recording goes on";
+  const std::wstring& script = Show().recordedScript;
+  EXPECT_NE(script.find(L"MilkyWay.setFlagShow"), std::wstring::npos) << "the step before is kept";
+  EXPECT_EQ(script.find(L"199999"), std::wstring::npos) << "the loop is closed";
+  ASSERT_EQ(LoopRounds(script).size(), 1u);
+  EXPECT_GT(LoopRounds(script)[0], 0);
+  EXPECT_NE(StatusLine().find(L"counted until now"), std::wstring::npos) << "the presenter is told";
 }
 
 struct InvertCase {

@@ -185,12 +185,13 @@ void COrvennaConsoleDlg::AppendCommandLine(const std::wstring& command) {
 void COrvennaConsoleDlg::CloseOpenEndedStep(float secondsPerRound) {
   const std::wstring rounds =
       FormatText(RoundsFormat, Since(lastScriptStepTime) / MillisecondsPerSecond / secondsPerRound);
-  const std::wstring_view placeholder = OpenEndedRounds;
+  // The step closed is the last scripted one: what the presenter's texts hold before it stays.
   std::wstring& script = recordedShow.recordedScript;
-  for (std::size_t at = script.find(placeholder); at != std::wstring::npos;
-       at = script.find(placeholder, at + rounds.size()))
-    script.replace(at, placeholder.size(), rounds);
+  const std::size_t at = script.rfind(OpenEndedRounds);
+  if (at != std::wstring::npos) script.replace(at, OpenEndedRounds.size(), rounds);
+  // It has ended now: the next step waits for the time since, no run time left to subtract.
   pendingScriptMs = 0;
+  lastScriptDurationMs = 0;
   carriedMs += Since(lastCommandPointTime);
   lastScriptStepTime = lastCommandPointTime = Now();
 }

@@ -29,6 +29,8 @@ constexpr int DateSteppingRunMs = 300;
 // Long enough that every later step while it loops is replayed by the console.
 constexpr float DateSteppingRecordedMs = 100000000;
 constexpr int EarthBodyCode = 1;
+constexpr UINT DateSteppingCountedNotice = 11030;
+constexpr UINT DateSteppingCountedNoticeMs = 8000;
 
 // The rate keys: a big step and a small one each way.
 wchar_t RateKey(bool forward, bool big) {
@@ -188,12 +190,10 @@ void COrvennaConsoleDlg::EndDateSpeedButton(int k) {
   scriptRunning = false;
   timeRateNormal = true;
   if (RecorderState != RecorderRecording) return;
-  if (FindPlanetariumWindow() == nullptr) {
-    // Orvenna went during the step: how long it really ran cannot be known.
-    RecorderState = RecorderIdle;
-    recordedShow = {};
-    return;
-  }
+  // Orvenna went during the step, so how long it really ran cannot be known: the rounds counted
+  // until now are recorded, every step before stays, and the presenter is told.
+  if (FindPlanetariumWindow() == nullptr)
+    ShowStatusMessage(DateSteppingCountedNotice + ReadLanguage(), DateSteppingCountedNoticeMs);
   CloseOpenEndedStep(DateSteps[static_cast<std::size_t>(speedDateStep[at])].roundSeconds);
 }
 
