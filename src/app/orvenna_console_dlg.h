@@ -680,5 +680,7 @@ std::wstring StopwatchText(long long elapsedSeconds);
 std::optional<int> ArrowDirection(WPARAM key);
 // A planet button's body (code 0 to 10) as the tips name it; empty for any other code.
 std::wstring PlanetTipName(int bodyCode, unsigned language);
+// A planet button's body as the selection is named on the status line and in the go-to's tips.
+std::wstring PlanetSelectionName(int bodyCode, unsigned language);
 // A string-table entry; empty when it is missing.
 std::wstring LoadConsoleString(UINT id);

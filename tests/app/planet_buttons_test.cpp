@@ -200,3 +200,40 @@ TEST_F(ConsoleDialogTest, TheSunsMassOutOfRangeIsShownAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr UINT FromHereId = 2003;
+constexpr UINT ObjectPositionId = 988;
+
+TEST_F(PlanetButtonsTest, TheObjectPositionAsksOrvennaForABodyByItsEnglishNameInEveryLanguage) {
+  for (DWORD language : {1, 4, 5}) {
+    Run([language](TestConsoleDlg&) { SettingsWriter().Dword(L"Language", language); });
+    Press(2);
+    Wait(2000);
+    // Standing on Mars leaves no planet button chosen, only the name the console shows.
+    Click(FromHereId);
+    Wait(12000);
+    ASSERT_EQ(dialog->SelectedBodyCode, -1) << language;
+    Click(ObjectPositionId);
+    Wait(2000);
+    EXPECT_NE(LastScriptRun().find("core.getObjectInfo(\"Mars\")"), std::string::npos)
+        << language << ": " << LastScriptRun().substr(0, 200);
+    Click(ObjectPositionId);
+    Wait(1000);
+  }
+}
+
+TEST_F(PlanetButtonsTest, APlanetChosenByItsButtonIsTheGoTosTargetAfterAFoundCatalogueObject) {
+  Run([](TestConsoleDlg& dlg) { dlg.consoleState.SetSearchTarget(L"M31", 1, 0); });
+  Press(6);
+  Wait(2000);
+  Click(GoToId);
+  Wait(2000);
+  Click(GoToId);
+  Wait(1000);
+  EXPECT_NE(LastScriptRun().find("OrvMovementMgr.autoZoomIn("), std::string::npos) << LastScriptRun();
+  EXPECT_EQ(LastScriptRun().find("zoomTo("), std::string::npos) << "the catalogue's field";
+}
+
+}  // namespace

@@ -58,11 +58,14 @@ bool COrvennaConsoleDlg::PassSelectionGuards(UINT nothingSelectedNotice) {
   return PassActionGuards(flyBy);
 }
 
-std::wstring COrvennaConsoleDlg::GoToSelectionName() {
-  const unsigned language = ReadLanguage();
+std::wstring PlanetSelectionName(int bodyCode, unsigned language) {
   // The go-to names the Moon in Chinese by its everyday name, unlike the tips.
-  if (language == ChineseLanguage && SelectedBodyCode == MoonCode) return L"\u6708\u4eae";
-  const std::wstring body = PlanetTipName(SelectedBodyCode, language);
+  if (language == ChineseLanguage && bodyCode == MoonCode) return L"\u6708\u4eae";
+  return PlanetTipName(bodyCode, language);
+}
+
+std::wstring COrvennaConsoleDlg::GoToSelectionName() {
+  const std::wstring body = PlanetSelectionName(SelectedBodyCode, ReadLanguage());
   return body.empty() ? CurrentObjectName : body;
 }
 

@@ -3,6 +3,8 @@
 // second press stops it.
 #include "src/app/console_timers.h"
 #include "src/app/orvenna_console_dlg.h"
+#include "src/catalog/planet_display_name.h"
+#include "src/catalog/solar_system_names.h"
 #include "src/link/script_literal.h"
 #include "src/settings/console_settings.h"
 
@@ -22,10 +24,16 @@ constexpr wchar_t PlainEnding[] = L"\");\r";
 constexpr wchar_t LabelText[] =
     L", \"Alt: \"+altD+\"\u00b0\"+altm+\"'\"+altS+\"\\\" - Az: \"+azD+\"\u00b0\"+azm+\"'\"+azS+\"\\\" ";
 
-// The name Orvenna knows the selection by; a Hipparcos name loses its dashes ("HP-32349").
-std::wstring PositionObjectName(int bodyCode, const std::wstring& found) {
+// The name Orvenna knows the selection by: a body the console names in the interface language
+// (a planet button's, an event's target) by its English name; a Hipparcos name loses its dashes
+// ("HP-32349").
+std::wstring PositionObjectName(int bodyCode, const std::wstring& found, unsigned language) {
   const std::wstring body = PlanetTipName(bodyCode, 0);
   if (!body.empty()) return body;
+  for (int code = 0; code < static_cast<int>(PlanetButtonBodies.size()); ++code)
+    if (found == PlanetSelectionName(code, language)) return PlanetTipName(code, 0);
+  for (std::size_t index = 0; index < SolarSystemBodyCount; ++index)
+    if (found == SolarSystemBodyName(index, language)) return std::wstring(SolarSystemBodyName(index, 0));
   std::wstring name = found;
   if (name.starts_with(L"HP")) std::erase(name, L'-');
   return name;
@@ -69,7 +77,8 @@ void COrvennaConsoleDlg::OnObjectPosition() {
   }
   if (!PassActionGuards(ReplayRefusal)) return;
   const bool withDistance = SelectedBodyCode >= 0 && SelectedBodyCode < SunCode;
-  if (!RunScript(PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName), withDistance),
+  if (!RunScript(PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName, ReadLanguage()),
+                                withDistance),
                  PositionScriptName, false, PositionScriptExpectedMs))
     return;
   ClaimScript(ScriptOwner::ObjectPosition);

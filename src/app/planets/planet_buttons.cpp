@@ -4,6 +4,7 @@
 #include "src/app/orvenna_console_dlg.h"
 #include "src/app/planets/planet_information.h"
 #include "src/catalog/planet_display_name.h"
+#include "src/catalog/search/search_choice.h"
 #include "src/catalog/solar_system_catalogue.h"
 #include "src/link/script_literal.h"
 #include "src/settings/console_settings.h"
@@ -52,6 +53,8 @@ void COrvennaConsoleDlg::OnPlanetButton(UINT id) {
   RecordStep(selection, L"", PlanetRecordedMs);
   if (!RunScript(selection, PlanetScriptName, false, PlanetRunMs)) return;
   ClaimScript(ScriptOwner::Action);
+  // The body is the target from now on: the go-to zooms on it as on a body, whatever was found before.
+  consoleState.SetSearchTarget(englishName, BodyKind, 0);
   SetDlgItemText(InformationBoxId, L"");
   if (LookupSolarSystemBody(englishName, solarSystemBody))
     SetDlgItemText(InformationBoxId, PlanetInformation(solarSystemBody, code == SunCode, language).c_str());
