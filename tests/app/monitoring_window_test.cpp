@@ -431,3 +431,22 @@ TEST_F(FastLiveMonitorTest, TheOptionsRateGivesTheFramesASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiveMonitorTest, ItSwitchesOffWithoutAQuestionOnceOrvennaHasGone) {
+  ASSERT_TRUE(user.click(LiveMonitorKey));
+  Wait(1000);
+  ASSERT_FALSE(IsWindowVisible(Box()));
+  ASSERT_TRUE(user.end_program(L"orvenna.exe"));
+  ASSERT_TRUE(user.click(LiveMonitorKey));
+  Wait(1000);
+  EXPECT_EQ(MessageBoxShown(), nullptr) << "no offer to start Orvenna, no error";
+  const int frames = LiveFrames();
+  Wait(1000);
+  EXPECT_EQ(LiveFrames(), frames) << "its timer is off";
+  EXPECT_TRUE(IsWindowVisible(Box()));
+  EXPECT_FALSE(dialog->liveMonitorOn);
+}
+
+}  // namespace

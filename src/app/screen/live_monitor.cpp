@@ -17,16 +17,17 @@ constexpr int LiveMonitorError = 100090;
 }  // namespace
 
 void COrvennaConsoleDlg::OnLiveMonitor() {
-  if (EnsurePlanetarium() > 0) {
-    ShowLocalizedError(PlanetariumNotRunningMessage, MB_ICONERROR, LiveMonitorError);
-    return;
-  }
+  // Switching it off needs no Orvenna: the box comes back whatever Orvenna's state.
   if (liveMonitorOn) {
     KillTimer(LiveMonitorTimer);
     HWND box = ::GetDlgItem(m_hWnd, LiveMonitorAreaId);
     ::ShowWindow(box, SW_SHOW);
     ::InvalidateRect(box, nullptr, TRUE);
     liveMonitorOn = false;
+    return;
+  }
+  if (EnsurePlanetarium() > 0) {
+    ShowLocalizedError(PlanetariumNotRunningMessage, MB_ICONERROR, LiveMonitorError);
     return;
   }
   if (liveMonitorRefreshRate <= 0) liveMonitorRefreshRate = 1;
