@@ -214,6 +214,9 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   void OnEmergencyPressed();
   void OnEmergencyReleased();
   void ShowEmergencyImage();
+  // Orvenna's window as a centred square, or when Orvenna has gone in the two-monitor layouts its
+  // monitor; none in the training layout without Orvenna's window.
+  std::optional<RECT> EmergencyPicturePlace();
 
   // The monitoring window (modal) and the live monitor over the information box, switched on and
   // off by its key; timer 201 draws each live frame.

@@ -89,6 +89,8 @@ class PlanetariumLink {
   // Places an Orvenna the console has just started, as the start-up does for the layout; the
   // training layout's placement also brings it to the start state. False when it is not there.
   bool PlaceStartedPlanetarium();
+  // The monitor the two-monitor layouts give Orvenna: the one the console is not on.
+  HMONITOR PlanetariumMonitor() const;
   void HideTaskbar(bool hide);
 
   BYTE ConsoleLayout = LayoutNotChosen;

@@ -53,8 +53,12 @@ void PlanetariumLink::LeaveFullScreen(HWND main, HWND view, DWORD waitMs) {
   Sleep(waitMs);
 }
 
+HMONITOR PlanetariumLink::PlanetariumMonitor() const {
+  return ConsoleScreen == 1 ? SecondaryMonitor() : PrimaryMonitor();
+}
+
 void PlanetariumLink::MoveToOtherMonitor(HWND main) {
-  CenterWindowOnMonitor(main, ConsoleScreen == 1 ? SecondaryMonitor() : PrimaryMonitor());
+  CenterWindowOnMonitor(main, PlanetariumMonitor());
 }
 
 // A window that stayed windowed on Orvenna's monitor goes full screen; F2 and Escape open and

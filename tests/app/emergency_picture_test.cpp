@@ -133,14 +133,44 @@ TEST_F(EmergencyPictureTest, HeldASecondThePictureCoversOrvennaUntilTheNextPress
   Run([token](TestConsoleDlg&) { Gdiplus::GdiplusShutdown(token); });
 }
 
-TEST_F(EmergencyPictureTest, WithoutOrvennaNothingIsShownOrClaimed) {
+TEST_F(EmergencyPictureTest, WithoutOrvennasWindowTheTrainingWindowCoversNothingAndSaysSo) {
   const std::vector<std::uint32_t> pixels(16, 0xFF00FF00);
   std::filesystem::create_directories(machine.data_folder() / "C" / "Shows");
   ASSERT_TRUE(desktop::write_png(4, 4, pixels, false, machine.data_folder() / "C" / "Shows" / "e.png"));
+  Run([](TestConsoleDlg& dlg) { dlg.ConsoleLayout = TrainingLayout; });
   HoldWithImage(L"C:\\Shows\\e.png");
   EXPECT_EQ(MessageBoxShown(), nullptr);
   EXPECT_FALSE(dialog->emergencyShown);
   EXPECT_EQ(dialog->emergencyPicture.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(StatusLine(), L"Orvenna's window is not there: the emergency picture has nothing to cover.");
+}
+
+TEST_F(EmergencyPictureTest, WithOrvennaGoneTheDomeLayoutsCoverItsMonitor) {
+  const std::vector<std::uint32_t> pixels(16, 0xFF00FF00);
+  std::filesystem::create_directories(machine.data_folder() / "C" / "Shows");
+  ASSERT_TRUE(desktop::write_png(4, 4, pixels, false, machine.data_folder() / "C" / "Shows" / "e.png"));
+  ULONG_PTR token = 0;
+  Run([&token](TestConsoleDlg&) {
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+  });
+  // The console on the first monitor leaves Orvenna the second, and on the second the first.
+  const std::pair<BYTE, RECT> layouts[] = {{1, {2340, 0, 3420, 1080}}, {0, {420, 0, 1500, 1080}}};
+  for (const auto& [screen, expected] : layouts) {
+    Run([screen](TestConsoleDlg& dlg) {
+      dlg.ConsoleLayout = TwoMonitorLayout;
+      dlg.ConsoleScreen = screen;
+    });
+    HoldWithImage(L"C:\\Shows\\e.png");
+    ASSERT_TRUE(dialog->emergencyShown) << int{screen};
+    RECT placed{};
+    GetWindowRect(dialog->emergencyPicture.GetSafeHwnd(), &placed);
+    EXPECT_TRUE(EqualRect(&placed, &expected)) << int{screen} << ": " << placed.left << "," << placed.top
+                                               << " " << placed.right << "," << placed.bottom;
+    Run([](TestConsoleDlg& dlg) { dlg.OnEmergencyPressed(); });
+    Run([](TestConsoleDlg& dlg) { dlg.OnEmergencyReleased(); });
+  }
+  Run([token](TestConsoleDlg&) { Gdiplus::GdiplusShutdown(token); });
 }
 
 TEST_F(EmergencyPictureTest, AFileThatIsNoPictureIsReportedAndNotClaimedShown) {

@@ -19,6 +19,8 @@ constexpr UINT HoldLongerHintMs = 3300;
 constexpr UINT NoImageMessage = 9480;
 constexpr UINT ImageNotFoundMessage = 9470;
 constexpr UINT NotAPictureMessage = 9490;
+constexpr UINT NothingToCoverNotice = 11040;
+constexpr UINT NothingToCoverNoticeMs = 5000;
 constexpr wchar_t StartupSection[] = L"startup";
 constexpr BYTE DefaultAlpha = 220;
 constexpr DWORD EnvironmentBufferLength = 513;
@@ -82,6 +84,22 @@ void COrvennaConsoleDlg::OnEmergencyReleased() {
   emergencyPressed = false;
 }
 
+std::optional<RECT> COrvennaConsoleDlg::EmergencyPicturePlace() {
+  HWND main = FindPlanetariumWindow();
+  RECT window{};
+  RECT client{};
+  if (main != nullptr && ::GetWindowRect(main, &window) && ::GetClientRect(main, &client))
+    return EmergencyPictureRect(window, client.right - client.left, client.bottom - client.top);
+  // Orvenna has gone, from the dome too: its monitor is covered. In the training window there is
+  // no screen of Orvenna's to cover.
+  if (ConsoleLayout != TwoMonitorLayout) return std::nullopt;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!::GetMonitorInfoW(PlanetariumMonitor(), &monitor)) return std::nullopt;
+  const RECT& screen = monitor.rcMonitor;
+  return EmergencyPictureRect(screen, screen.right - screen.left, screen.bottom - screen.top);
+}
+
 void COrvennaConsoleDlg::ShowEmergencyImage() {
   const unsigned language = ReadLanguage();
   const std::optional<std::wstring> value = ReadIniEntry(ConsoleIniFile, StartupSection, L"emergencyImage");
@@ -102,15 +120,13 @@ void COrvennaConsoleDlg::ShowEmergencyImage() {
     return;
   }
   std::fclose(probe);
-  // Without Orvenna's window there is no screen to cover, and no picture is up to take down.
-  HWND main = FindPlanetariumWindow();
-  RECT window{};
-  RECT client{};
-  if (main == nullptr || !::GetWindowRect(main, &window) || !::GetClientRect(main, &client)) {
+  const std::optional<RECT> covered = EmergencyPicturePlace();
+  if (!covered) {
+    ShowStatusMessage(NothingToCoverNotice + language, NothingToCoverNoticeMs);
     emergencyShown = false;
     return;
   }
-  const RECT place = EmergencyPictureRect(window, client.right - client.left, client.bottom - client.top);
+  const RECT place = *covered;
   const int side = place.right - place.left;
   // One overlay serves every showing, moved over Orvenna's window as it is now.
   if (HWND overlay = emergencyPicture.GetSafeHwnd())
