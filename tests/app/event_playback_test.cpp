@@ -534,3 +534,19 @@ TEST_F(EventPlaybackTest, AFullDriveIsToldOnceForAnEventOfDateAndPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventPlaybackTest, WithOrvennaGoneTheEventAsksOnceAndNoEndsIt) {
+  Store({.slot = 0});
+  ASSERT_TRUE(driver::DesktopUser(machine).end_program(L"orvenna.exe"));
+  Run([](TestConsoleDlg& dlg) { dlg.OnEventButton(FirstEventId); });
+  HWND box = MessageBoxShown();
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(MessageBoxText(box).find(L"Orvenna seems not to run"), std::wstring::npos);
+  Answer(box, IDNO);
+  Wait(1000);
+  EXPECT_EQ(MessageBoxShown(), nullptr) << "asked a second time";
+}
+
+}  // namespace

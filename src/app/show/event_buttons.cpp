@@ -37,6 +37,11 @@ bool COrvennaConsoleDlg::PassEventGuards() {
 
 void COrvennaConsoleDlg::OnEventButton(UINT id) {
   if (!PassEventGuards()) return;
+  // Asked once for both of the event's scripts: a presenter's No ends the event there.
+  ActionGuards planetarium;
+  planetarium.refuseWhileRecordingPaused = false;
+  planetarium.ensurePlanetarium = true;
+  if (!PassActionGuards(planetarium)) return;
   const int slot = static_cast<int>(id - FirstEventCommand);
   const EventRecord event = LoadEventRecord(consoleState, slot);
   // A slot the event editor never filled, or one switched off there, holds no event.
