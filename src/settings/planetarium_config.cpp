@@ -11,8 +11,9 @@
 bool RewritePlanetariumConfig() {
   const std::wstring path = PlanetariumUserFile(PlanetariumConfigIni);
   CIniStore current;
-  // Orvenna makes a missing file at its first start.
-  if (!current.Load(path)) return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+  // An Orvenna that never ran has no file yet: the console makes it with its bindings, which
+  // Orvenna reads at its first start and keeps.
+  if (!current.Load(path) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
   bool written = true;
   for (const PlanetariumConfigEntry& entry : PlanetariumConfigEntries) {
     if (!entry.createdWithItsSection && current.FindSection(entry.section) == nullptr) continue;

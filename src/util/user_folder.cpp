@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/win/environment_api.h"
+#include "platform/win/file_api.h"
 
 namespace {
 constexpr std::size_t AppDataCapacity = 513;
@@ -17,4 +18,10 @@ std::wstring PlanetariumUserFolder() {
 
 std::wstring PlanetariumUserFile(std::wstring_view name) {
   return PlanetariumUserFolder() + std::wstring(name);
+}
+
+void MakePlanetariumUserFolder() {
+  const std::wstring folder = PlanetariumUserFolder();
+  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
+    CreateDirectoryW(folder.c_str(), nullptr);
 }

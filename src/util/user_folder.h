@@ -8,3 +8,6 @@
 // The APPDATA value followed by "\Orvenna\", read anew at every call.
 std::wstring PlanetariumUserFolder();
 std::wstring PlanetariumUserFile(std::wstring_view name);
+// Makes the folder when Orvenna has not made it yet; a folder that cannot be made is told by the
+// first file written there.
+void MakePlanetariumUserFolder();

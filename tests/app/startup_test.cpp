@@ -2,6 +2,7 @@
 // placement by layout, the scaling of the controls and what is drawn once it has started.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "peers/orvenna/install/installer.h"
@@ -458,26 +459,59 @@ TEST_F(ConsoleDialogTest, TheStartUpPutsBackOrvennasShortcutsAndFieldOfView) {
   EXPECT_EQ(read_file(config.c_str()), wanted);
 }
 
-TEST_F(ConsoleDialogTest, AConfigWithoutShortcutsGetsThemAndOrvennaRunsTheStartStateByThem) {
+std::string Printable(const std::vector<std::wstring>& texts) {
+  std::string out;
+  for (const std::wstring& text : texts) {
+    for (wchar_t c : text)
+      out += c < 0x80 ? static_cast<char>(c) : '?';
+    out += " | ";
+  }
+  return out;
+}
+
+// Orvenna's user folder as a machine may have it before the console's first start.
+enum class UserFolderState { ConfigWithoutShortcuts, NoConfig, NoFolder };
+
+class UnboundOrvennaTest : public ConsoleDialogTest, public ::testing::WithParamInterface<UserFolderState> {};
+
+TEST_P(UnboundOrvennaTest, TheScriptKeysAreBoundBeforeOrvennaStartsAndItRunsTheStartStateByThem) {
   const std::wstring config = PlanetariumUserFile(L"config.ini");
-  std::string withoutShortcuts = read_file(config.c_str());
-  const std::size_t shortcuts = withoutShortcuts.find("[shortcuts]");
-  ASSERT_NE(shortcuts, std::string::npos);
-  const std::size_t next = withoutShortcuts.find("\n[", shortcuts);
-  withoutShortcuts.erase(shortcuts, next == std::string::npos ? std::string::npos : next + 1 - shortcuts);
-  ASSERT_TRUE(write_file(config.c_str(), withoutShortcuts));
-  WriteConsoleOptions();
+  switch (GetParam()) {
+    case UserFolderState::ConfigWithoutShortcuts: {
+      std::string withoutShortcuts = read_file(config.c_str());
+      const std::size_t shortcuts = withoutShortcuts.find("[shortcuts]");
+      ASSERT_NE(shortcuts, std::string::npos);
+      const std::size_t next = withoutShortcuts.find("\n[", shortcuts);
+      withoutShortcuts.erase(shortcuts, next == std::string::npos ? std::string::npos : next + 1 - shortcuts);
+      ASSERT_TRUE(write_file(config.c_str(), withoutShortcuts));
+      WriteConsoleOptions();
+      break;
+    }
+    case UserFolderState::NoConfig:
+      // Installed and never started: Orvenna has not made its file yet.
+      ASSERT_TRUE(DeleteFileW(config.c_str()));
+      WriteConsoleOptions();
+      break;
+    case UserFolderState::NoFolder:
+      std::filesystem::remove_all(machine.data_folder() / "C" / "Users" / "presenter" / "AppData" /
+                                  "Roaming" / "Orvenna");
+      break;
+  }
   // Orvenna reads its shortcuts when it starts: here the console's start-up starts it.
   StartDialog([](TestConsoleDlg& dlg) { dlg.runStartUp = true; });
   ChooseLayout(TrainingRadio);
-  machine.advance(1000);
-  HWND box = MessageBoxShown();
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(MessageBoxText(box).find(L"Orvenna seems not to run."), std::wstring::npos);
-  Answer(box, IDYES);
-  machine.advance(20000);
-  ASSERT_EQ(MessageBoxShown(), nullptr) << MessageBoxText(MessageBoxShown());
+  std::vector<std::wstring> told;
+  for (int step = 0; step < 40; ++step) {
+    machine.advance(1000);
+    if (HWND box = MessageBoxShown()) {
+      told.push_back(MessageBoxText(box));
+      Answer(box, told.back().find(L"Orvenna seems not to run.") != std::wstring::npos ? IDYES : IDOK);
+    }
+  }
+  // At most: OCconfig.ini is not there yet, the offer to start Orvenna, OCconfig.ini made.
+  EXPECT_LE(told.size(), 3u) << Printable(told);
   for (const PlanetariumConfigEntry& entry : PlanetariumConfigEntries) {
+    if (!entry.createdWithItsSection) continue;
     std::wstring value;
     EXPECT_TRUE(ReadIniValue(PlanetariumConfigIni, entry.section, entry.key, value));
     EXPECT_EQ(value, entry.wanted) << entry.key;
@@ -486,6 +520,10 @@ TEST_F(ConsoleDialogTest, AConfigWithoutShortcutsGetsThemAndOrvennaRunsTheStartS
   ASSERT_FALSE(probe->scripts().empty()) << "the loader's key did nothing";
   EXPECT_NE(probe->scripts().front().text.find("core.setSkyCulture(\"western\");"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(UserFolders, UnboundOrvennaTest,
+                         ::testing::Values(UserFolderState::ConfigWithoutShortcuts, UserFolderState::NoConfig,
+                                           UserFolderState::NoFolder));
 
 struct TwoMonitorCase {
   int screenRadio;

@@ -164,13 +164,17 @@ TEST_F(IniTest, TheStartUpRewritesOrvennasShortcutsAndFieldOfView) {
     RewritePlanetariumConfig();
     EXPECT_EQ(ReadUserFile(L"config.ini"), c.after ? WithCrLf(*c.after) : c.before) << c.before;
   }
+  // An Orvenna that never ran finds its script keys bound when it first reads its file.
   DeleteFileW(UserFile(L"config.ini").c_str());
-  RewritePlanetariumConfig();
-  EXPECT_FALSE(UserFileExists(L"config.ini"));
+  EXPECT_TRUE(RewritePlanetariumConfig());
+  EXPECT_EQ(ReadUserFile(L"config.ini"), WithCrLf(BoundShortcuts));
 }
 
 TEST_F(IniTest, AConfigThatCannotBeReadOrWrittenIsReported) {
-  EXPECT_TRUE(RewritePlanetariumConfig()) << "no file: Orvenna makes its own";
+  machine.drives().set_read_only(PlanetariumUserFolder(), true);
+  EXPECT_FALSE(RewritePlanetariumConfig()) << "no file, and none can be made";
+  machine.drives().set_read_only(PlanetariumUserFolder(), false);
+  DeleteFileW(UserFile(L"config.ini").c_str());
   ASSERT_TRUE(CreateDirectoryW(UserFile(L"config.ini").c_str(), nullptr));
   EXPECT_FALSE(RewritePlanetariumConfig()) << "a folder in its place";
   RemoveDirectoryW(UserFile(L"config.ini").c_str());

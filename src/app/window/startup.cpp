@@ -147,6 +147,9 @@ BOOL COrvennaConsoleDlg::OnInitDialog() {
   splash.Create(m_hWnd, nullptr, ConsoleLayout == TrainingLayout ? TrainingSplash : TwoMonitorSplash);
   splash.Show();
   SetTimer(SplashTimer, SplashMs, nullptr);
+  // An Orvenna that never ran has no folder yet: the console's files and bindings go there now,
+  // rather than each of them telling that it cannot.
+  MakePlanetariumUserFolder();
   if (!RewritePlanetariumConfig())
     ShowLocalizedError(PlanetariumConfigFailedMessage, MB_ICONWARNING, PlanetariumConfigFailedError);
   if (!consoleState.LoadIniStartupOptions()) {
