@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The PDF list showed the folder, its sub-folder and the way back, and the viewer showed the
-# chosen document and turned its page.
+# chosen document and turned its page at the keyboard.
 set -euo pipefail
 cd "$1"
 python3 - <<'PY'

@@ -173,7 +173,7 @@ TEST_F(PdfListTest, ADocumentOpensInAViewerThatPagesAndFollowsItsSize) {
   GetClientRect(viewer, &client);
   EXPECT_EQ(std::pair(shown.width, shown.height), std::pair(client.right, client.bottom));
 
-  ASSERT_TRUE(Done(user.click_at({client.right / 2, client.bottom / 2})));
+  // The document has the keyboard without a click.
   ASSERT_TRUE(Done(user.key("PAGEDOWN")));
   EXPECT_EQ(LastControl().page, 1);
 

@@ -51,7 +51,10 @@ void CPDFDialog::PlaceOnConsolesMonitor() {
 
 int CPDFDialog::OnCreate(LPCREATESTRUCTW create) {
   if (CDialog::OnCreate(create) == -1) return -1;
-  if (!control_.Create(nullptr, ControlName, WS_VISIBLE | WS_CHILD, CRect(0, 0, 0, 0), this, PdfControlId)) {
+  // The document is the viewer's one tab stop, so the dialog manager gives it the keyboard
+  // whenever the viewer is activated, and its page keys work at once.
+  if (!control_.Create(nullptr, ControlName, WS_VISIBLE | WS_CHILD | WS_TABSTOP, CRect(0, 0, 0, 0), this,
+                       PdfControlId)) {
     AfxMessageBox(NoReaderMessage, MB_ICONEXCLAMATION);
     return -1;
   }
@@ -61,6 +64,13 @@ int CPDFDialog::OnCreate(LPCREATESTRUCTW create) {
     return -1;
   }
   return 0;
+}
+
+// The document takes the focus when the viewer comes to the front, not while the viewer is made
+// hidden behind the list, where taking it would activate the viewer.
+BOOL CPDFDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  return FALSE;
 }
 
 void CPDFDialog::OnSize(UINT type, int cx, int cy) {

@@ -21,6 +21,7 @@ class CPDFDialog : public CDialog {
 
  protected:
   int OnCreate(LPCREATESTRUCTW create);
+  BOOL OnInitDialog() override;
   void OnSize(UINT type, int cx, int cy);
   void OnOK() override;
   void OnCancel() override;
