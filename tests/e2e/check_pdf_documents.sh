@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The PDF list showed the folder, its sub-folder and the way back, and the viewer showed the
-# chosen document and turned its page at the keyboard.
+# chosen document, turned its page at the keyboard and gave the keyboard back to the console as it
+# closed.
 set -euo pipefail
 cd "$1"
 python3 - <<'PY'
@@ -53,6 +54,11 @@ if consoles and viewers and os.environ.get("LAYOUT") == "training":
 expect(load("viewer.json")["dialog"]["title"] == "PDF viewer", "the viewer is not in front")
 expect(shown("viewer.json") == ("C:\\Docs\\talk.pdf", True, 1, 3), "the document opened: %r" % (shown("viewer.json"),))
 expect(shown("paged.json") == ("C:\\Docs\\talk.pdf", True, 2, 3), "PageDown: %r" % (shown("paged.json"),))
+expect(not console_dialogs("closed.json", "PDF viewer"), "Escape left the viewer open")
+closed = load("closed.json")
+front = [w["title"] for w in closed["windows"] if w["handle"] == closed["foreground"]]
+expect(any(w["handle"] == closed["foreground"] for w in consoles),
+       "the keyboard went to %r, not to the console, when the viewer closed" % front)
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)

@@ -191,6 +191,35 @@ TEST_F(PdfListTest, ADocumentOpensInAViewerThatPagesAndFollowsItsSize) {
   EXPECT_TRUE(LastControl().released);
 }
 
+// The viewer belongs to no window of the console, yet closing it hands the keyboard back there:
+// to the main dialog, or to the console's dialog that waits while the presenter reads.
+TEST_F(PdfListTest, AClosingViewerGivesTheKeyboardBackToTheConsole) {
+  for (bool list_waits : {false, true}) {
+    SCOPED_TRACE(list_waits ? "the list waits" : "the main dialog");
+    OpenList();
+    DoubleClick(L"..notes.pdf");
+    HWND viewer = ShownDialog(ViewerCaption);
+    ASSERT_NE(viewer, nullptr);
+    HWND console = dialog->GetSafeHwnd();
+    if (list_waits) {
+      // A console as small as the training one leaves the viewer in sight beside it.
+      SetWindowPos(console, nullptr, 0, 0, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+      OpenList();
+      // The presenter goes back to the document while the list waits.
+      RECT beside{};
+      GetClientRect(viewer, &beside);
+      ASSERT_TRUE(Done(user.click_at(viewer, {beside.right - 10, beside.bottom - 10})));
+      ASSERT_EQ(GetForegroundWindow(), viewer);
+    }
+    ASSERT_TRUE(Done(user.key("ESCAPE")));
+    EXPECT_FALSE(IsWindow(viewer));
+    EXPECT_EQ(GetForegroundWindow(), list_waits ? list : console);
+    if (list_waits) {
+      ASSERT_TRUE(Done(user.click(IDCANCEL)));
+    }
+  }
+}
+
 TEST_F(PdfListTest, OkOnAFolderRowWalksIntoItAndOnADocumentOpensIt) {
   OpenList();
   ASSERT_TRUE(Done(user.choose_row(PdfListId, RowNamed(L"(DIR) deep"), false)));

@@ -81,10 +81,22 @@ void CPDFDialog::OnSize(UINT type, int cx, int cy) {
 }
 
 void CPDFDialog::OnOK() {
-  DestroyWindow();
+  Close();
 }
 
 void CPDFDialog::OnCancel() {
+  Close();
+}
+
+// Owned by no window of the console, a viewer that closed with the keyboard would leave it to the
+// next window in line, Orvenna's full screen or the taskbar: it goes back to the console first, to
+// the console's dialog that waits if there is one.
+void CPDFDialog::Close() {
+  CWnd* console = AfxGetMainWnd();
+  if (::GetForegroundWindow() == m_hWnd && console != nullptr && console->GetSafeHwnd() != nullptr) {
+    HWND main = console->GetSafeHwnd();
+    ::SetForegroundWindow(::IsWindowEnabled(main) ? main : ::GetLastActivePopup(main));
+  }
   DestroyWindow();
 }
 

@@ -30,6 +30,7 @@ class CPDFDialog : public CDialog {
 
  private:
   void PlaceOnConsolesMonitor();
+  void Close();
   CAcroAXDocShim control_;
   std::wstring path_;
 };
