@@ -31,6 +31,9 @@ struct DialogCreation {
 void register_dialog_class(desktop::Desktop& machine);
 // The horizontal and vertical base units of a font (null: the system font).
 SIZE font_base_units(HFONT font);
+// Acts on the first control after the focus whose access key was typed: a button is clicked, a
+// label gives the focus to the next tab stop. False when no visible, enabled control has it.
+bool press_access_key(HWND dialog, wchar_t typed);
 // Runs the modal loop of a dialog made hidden, until EndDialog; returns its result.
 INT_PTR run_dialog_loop(HWND dialog, HWND owner);
 

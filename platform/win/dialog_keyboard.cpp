@@ -132,8 +132,15 @@ BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG msg) {
       if (key_char &&
           (msg->wParam == L'\r' || msg->wParam == 0x1B || (msg->wParam == L'\t' && !(code & DLGC_WANTTAB))))
         return TRUE;
+      // A plain letter is an access key unless the control with the focus types it.
+      if (key_char && !(code & DLGC_WANTCHARS) &&
+          win_internal::press_access_key(dialog, static_cast<wchar_t>(msg->wParam)))
+        return TRUE;
     }
   }
+  // With Alt it is one wherever the focus is.
+  if (msg->message == WM_SYSCHAR && win_internal::press_access_key(dialog, static_cast<wchar_t>(msg->wParam)))
+    return TRUE;
   TranslateMessage(msg);
   DispatchMessageW(msg);
   return TRUE;
