@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/desktop_user.h"
 #include "res/console_resources.h"
 #include "src/controls/message_box/message_box_dialog.h"
 #include "src/settings/settings_key.h"
@@ -68,6 +69,22 @@ class MessageBoxTest : public DesktopTest {
 
   void key(WORD vk) { UserInput(machine).key(vk); }
   void click(HWND control) { UserInput(machine).click(control); }
+  // A character typed on the box's keyboard layout, with Alt held or not. Alt is let go even
+  // when the box took the answer and its program has no window left.
+  void type_key(const char* character, bool alt) {
+    if (alt) hold_alt(true);
+    const driver::Outcome typed = driver::DesktopUser(machine).key(character);
+    EXPECT_TRUE(typed) << typed.reason;
+    if (alt) hold_alt(false);
+  }
+  void hold_alt(bool down) {
+    INPUT alt{};
+    alt.type = INPUT_KEYBOARD;
+    alt.ki.wVk = VK_MENU;
+    alt.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &alt, sizeof(alt));
+    machine.run_until_idle();
+  }
 
   desktop::Process* process = nullptr;
 };
@@ -110,6 +127,52 @@ TEST_F(MessageBoxTest, EnterChoosesTheFocusedButtonAndTheMouseAnyButton) {
   show(L"Keep the pictures?", MB_YESNOCANCEL);
   click(GetDlgItem(box(), IDCANCEL));
   EXPECT_EQ(result(), IDCANCEL);
+}
+
+// The captions' access keys, as the string table marks them in each language, answer the box;
+// the default button is another, so Enter would not.
+TEST_F(MessageBoxTest, TheAccessKeyOfAButtonInTheInterfaceLanguageAnswersTheBox) {
+  struct Case {
+    const char* what;
+    DWORD language;
+    UINT style;
+    bool alt;
+    const char* key;
+    long answer;
+  };
+  const Case cases[] = {
+      {"English &No", 0, MB_YESNO, false, "n", IDNO},
+      {"English &Yes with Alt", 0, MB_YESNO | MB_DEFBUTTON2, true, "y", IDYES},
+      {"Turkish &Hayır", 4, MB_YESNO, false, "h", IDNO},
+      {"Turkish &Tamam with Alt", 4, MB_OKCANCEL | MB_DEFBUTTON2, true, "t", IDOK},
+      {"Italian Interr&ompi", 1, MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, false, "o", IDABORT},
+      {"French Non &pour tout", 2, MB_YESNO | MB_NOTOALL, false, "p", IDNOTOALL},
+      {"Chinese 否(&N)", 5, MB_YESNO, false, "N", IDNO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_language(c.language);
+    show(L"Stop the show?", c.style);
+    ASSERT_NE(box(), nullptr);
+    type_key(c.key, c.alt);
+    EXPECT_EQ(result(), c.answer);
+    EXPECT_EQ(box(), nullptr);
+  }
+}
+
+TEST_F(MessageBoxTest, TheCheckBoxsAccessKeyTicksItAndTheAnswerIsRemembered) {
+  const wchar_t* question = L"Replay the show?";
+  const UINT style = MB_YESNO | MB_ICONQUESTION | MB_DONTASKAGAIN;
+  show(question, style);
+  type_key("q", false);
+  HWND check = child_with_text(box(), L"Don't ask this &question again.");
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(result(), -1);
+  type_key("n", false);
+  EXPECT_EQ(result(), IDNO);
+  show(question, style);
+  EXPECT_EQ(result(), IDNO);
 }
 
 TEST_F(MessageBoxTest, ATickedAnswerIsRememberedAndTheBoxIsNotShownAgain) {
