@@ -48,6 +48,20 @@ void ConsoleLayoutTest::Press(int id) {
   ASSERT_TRUE(pressed) << id << ": " << pressed.reason;
 }
 
+std::vector<COLORREF> ConsoleLayoutTest::ClientPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  std::vector<COLORREF> pixels;
+  HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+  for (LONG y = 0; y < client.bottom; ++y)
+    for (LONG x = 0; x < client.right; ++x)
+      pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+  DeleteDC(screen);
+  return pixels;
+}
+
 COLORREF ConsoleLayoutTest::ClientPixel(HWND window, POINT at) {
   ClientToScreen(window, &at);
   HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "platform/driver/desktop_user.h"
 #include "tests/app/console_dialog_fixture.h"
@@ -27,6 +28,8 @@ class ConsoleLayoutTest : public ConsoleDialogTest, public ::testing::WithParamI
   void OpenOptions();
   // Clicks a control of the window in front with the mouse, as the presenter can.
   void Press(int id);
+  // The screen's pixels over a window's client area, row by row.
+  std::vector<COLORREF> ClientPixels(HWND window);
   // The screen's pixel at a point of a window's client area.
   COLORREF ClientPixel(HWND window, POINT at);
 
