@@ -48,6 +48,9 @@ void notify_parents(const desktop::Window& window, UINT event);
 
 // A window that shows needs its children drawn again too, after its own erase.
 void invalidate_client(desktop::Window& window, bool erase, bool with_children = false);
+// A child hidden from area (in its parent's client coordinates) uncovers its parent and the
+// siblings under it there, which are erased and drawn again.
+void invalidate_uncovered(desktop::Window& child, const RECT& area);
 // RedrawWindow's work on an area in the window's client coordinates.
 void redraw(desktop::Window& window, const desktop::RectList& area, UINT flags);
 bool needs_paint(const desktop::Window& window);

@@ -126,6 +126,14 @@ void invalidate_client(Window& window, bool erase, bool with_children) {
     invalidate(window.thread->desktop(), window, RectList(client_area(window)), flags);
 }
 
+void invalidate_uncovered(Window& child, const RECT& area) {
+  if (child.thread == nullptr || !child.is_child()) return;
+  desktop::Desktop& machine = child.thread->desktop();
+  auto parent = machine.find_window(child.parent);
+  if (!parent || parent->phase == Window::Phase::Destroying) return;
+  redraw_tree(machine, child.parent, RectList(area), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void invalidate_frame(Window& window) {
   if (window.thread != nullptr)
     invalidate(window.thread->desktop(), window, RectList(), RDW_INVALIDATE | RDW_FRAME);

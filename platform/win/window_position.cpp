@@ -68,12 +68,14 @@ BOOL set_window_pos_here(HWND hwnd, HWND insert_after, int x, int y, int cx, int
   if (!(done & SWP_NOZORDER)) win_internal::place_in_z_order(*window, pos.hwndInsertAfter);
 
   bool shown = false;
+  bool hidden = false;
   const bool was_visible = window->visible_flag();
   if ((done & SWP_SHOWWINDOW) && !window->visible_flag()) {
     window->style |= WS_VISIBLE;
     shown = true;
   } else if ((done & SWP_HIDEWINDOW) && window->visible_flag()) {
     window->style &= ~WS_VISIBLE;
+    hidden = true;
   }
   const bool repaint =
       !(done & SWP_NOREDRAW) && (shown || !(done & SWP_NOCLIENTSIZE) || (done & SWP_FRAMECHANGED));
@@ -91,6 +93,7 @@ BOOL set_window_pos_here(HWND hwnd, HWND insert_after, int x, int y, int cx, int
     win_internal::invalidate_client(*window, true, shown);
     if (!window->is_child()) win_internal::invalidate_frame(*window);
   }
+  if (hidden && !(done & SWP_NOREDRAW)) win_internal::invalidate_uncovered(*window, old_rect);
   win_internal::call_window_proc(*window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
   return TRUE;
 }

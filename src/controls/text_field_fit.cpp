@@ -4,13 +4,23 @@
 
 #include "platform/afx/gdi_objects.h"
 #include "platform/win/gdi_text_api.h"
+#include "platform/win/mul_div_api.h"
 
 namespace {
 
-bool FitsAt(CDC& dc, LOGFONTW font, int height, const std::wstring& text, const RECT& field, UINT format) {
+// The font at a height, its set width scaled with it so that the letters keep their shape.
+LOGFONTW AtHeight(LOGFONTW font, int height) {
+  if (font.lfWidth != 0 && font.lfHeight != 0)
+    font.lfWidth = MulDiv(font.lfWidth, std::abs(height), std::abs(static_cast<int>(font.lfHeight)));
   font.lfHeight = height;
+  return font;
+}
+
+bool FitsAt(CDC& dc, const LOGFONTW& font, int height, const std::wstring& text, const RECT& field,
+            UINT format) {
+  const LOGFONTW sized = AtHeight(font, height);
   CFont measuring;
-  measuring.CreateFontIndirect(&font);
+  measuring.CreateFontIndirect(&sized);
   CFont* previous = dc.SelectObject(&measuring);
   RECT needed = field;
   dc.DrawText(text, &needed, format | DT_CALCRECT);
@@ -36,4 +46,8 @@ int FitTextToField(CDC& dc, LOGFONTW font, const std::wstring& text, const RECT&
       largest = middle;
   }
   return sign * smallest;
+}
+
+LOGFONTW FitFontToField(CDC& dc, LOGFONTW font, const std::wstring& text, const RECT& field, UINT format) {
+  return AtHeight(font, FitTextToField(dc, font, text, field, format));
 }

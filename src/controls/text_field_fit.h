@@ -1,5 +1,5 @@
-// A transparent field's text made to show whole: a font height that the field cannot show in
-// full, its last line dropped or cut at the edge, is made smaller until the text fits.
+// A field's text made to show whole: a font height that the field cannot show in full, its last
+// line dropped or cut at the edge, is made smaller until the text fits.
 #pragma once
 
 #include <string>
@@ -14,3 +14,6 @@ inline constexpr int SmallestReadableHeight = 8;
 // which the text drawn with the format (DT_WORDBREAK or a single line) lies within the field's
 // width and height; font's sign (character or cell height) is kept.
 int FitTextToField(CDC& dc, LOGFONTW font, const std::wstring& text, const RECT& field, UINT format);
+
+// The font at that height; a character width it sets shrinks in proportion.
+LOGFONTW FitFontToField(CDC& dc, LOGFONTW font, const std::wstring& text, const RECT& field, UINT format);

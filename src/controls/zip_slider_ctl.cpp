@@ -28,6 +28,11 @@ bool CZipSliderCtl::LoadSkin() {
   thumb_ = std::make_unique<CZipBitmap>();
   const bool channel = channel_->LoadBitmap(kChannelBitmap) != FALSE;
   const bool thumb = thumb_->LoadBitmap(kThumbBitmap) != FALSE;
+  // The thumb's steps are laid out on the channel picture: a narrower control would cut the
+  // channel and put the thumb off its ticks.
+  if (channel)
+    SetWindowPos(nullptr, 0, 0, channel_->GetWidth(), channel_->GetHeight(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return cursor_ != nullptr && channel && thumb;
 }
 

@@ -14,7 +14,8 @@ class CZipSliderCtl : public CSliderCtrl {
   CZipSliderCtl();
   ~CZipSliderCtl() override;
 
-  // Loads the cursor and both pictures from the program's resources; false when one is missing.
+  // Loads the cursor and both pictures from the program's resources and takes the channel
+  // picture's size; false when one is missing.
   bool LoadSkin();
   // The thumb's left edge for a position: (position - 1) × step + 4, where step is
   // (width - 8) ÷ (max - min + 1), 0 for an empty range.

@@ -357,9 +357,12 @@ std::vector<DrawnCaption> DrawnCaptions(HWND dialog) {
     if (auto* key = dynamic_cast<CBtnPlanet*>(wrapper)) {
       captions.push_back(MeasureImageButton(*key));
     } else if (auto* coloured = dynamic_cast<CClrButton*>(wrapper)) {
-      const LOGFONTW symbol = coloured->CaptionFont();
+      CClientDC dc(coloured);
+      const CRect item(0, 0, size.cx, size.cy);
+      const LOGFONTW symbol = coloured->CaptionFont(dc, item);
       HFONT drawn = CreateFontIndirectW(&symbol);
-      captions.push_back(MeasureWithFont(child, drawn, text, size, 0));
+      const CRect room = CClrButton::CaptionRoom(item);
+      captions.push_back(MeasureWithFont(child, drawn, text, {room.Width(), room.Height()}, 0));
       DeleteObject(drawn);
     } else if (auto* label = dynamic_cast<CStaticEx*>(wrapper)) {
       CClientDC dc(label);

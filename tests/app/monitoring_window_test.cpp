@@ -13,6 +13,7 @@
 #include "src/app/window/which_edition.h"
 #include "src/settings/settings_key.h"
 #include "tests/app/console_dialog_fixture.h"
+#include "tests/app/console_layout_fixture.h"
 
 namespace {
 
@@ -26,25 +27,32 @@ constexpr COLORREF PointerColour = 0x12EE34;
 struct GeometryCase {
   PlaybackMeasures measures;
   SIZE window;
+  int pictureHeight;
+  int previewHeight;
   int closeButtonX;
   int captureWidth;
   float pointerScale;
   int pictureOffset;
 };
 
-TEST(PlaybackGeometryTest, TheWindowFollowsTheConsoleAndTheScaleMapsThePictureOntoOrvenna) {
+TEST(PlaybackGeometryTest, TheWindowFollowsTheConsoleHoldsItsKeysAndTheScaleMapsThePictureOntoOrvenna) {
   const GeometryCase cases[] = {
       // 0.7 x 1280 + 16 + 200 wide; Orvenna's 1280 by 720 copied at 0.7: k = 720 / 504.
-      {{70, {1280, 720}, {16, 39}, 2560, 720, true}, {1112, 543}, 1032, 1280, 720.0F / 504.0F, 8},
+      {{70, {1280, 720}, {16, 39}, 2560, 720, true}, {1112, 543}, 543, 504, 1032, 1280, 720.0F / 504.0F, 8},
       // The console on the secondary: the whole of the nearest monitor's width.
-      {{50, {1920, 1080}, {8, 8}, 1920, 1080, false}, {1168, 548}, 1088, 1920, 2.0F, 4},
+      {{50, {1920, 1080}, {8, 8}, 1920, 1080, false, 509}, {1168, 548}, 548, 540, 1088, 1920, 2.0F, 4},
       // No Orvenna client height: the initial scale stays.
-      {{90, {1000, 500}, {8, 8}, 2000, 0, true}, {1108, 458}, 1028, 1000, 1.5F, 0},
+      {{90, {1000, 500}, {8, 8}, 2000, 0, true}, {1108, 458}, 458, 450, 1028, 1000, 1.5F, 0},
+      // The training window: the keys' column is taller than 0.7 of its 545 pixels, the picture
+      // keeps that share.
+      {{70, {961, 545}, {2, 2}, 1920, 763, true, 509}, {874, 511}, 383, 381, 794, 959, 2.0F, 97},
   };
   for (const GeometryCase& c : cases) {
     const PlaybackGeometry g = MeasurePlaybackWindow(c.measures);
     EXPECT_EQ(g.window.cx, c.window.cx) << c.measures.sizePercent;
     EXPECT_EQ(g.window.cy, c.window.cy) << c.measures.sizePercent;
+    EXPECT_EQ(g.picture.cy, c.pictureHeight) << c.measures.sizePercent;
+    EXPECT_EQ(g.previewHeight, c.previewHeight) << c.measures.sizePercent;
     EXPECT_EQ(g.closeButtonX, c.closeButtonX) << c.measures.sizePercent;
     EXPECT_EQ(g.captureWidth, c.captureWidth) << c.measures.sizePercent;
     EXPECT_FLOAT_EQ(g.pointerScale, c.pointerScale) << c.measures.sizePercent;
@@ -138,13 +146,14 @@ class MonitoringWindowTest : public ConsoleWithOrvennaTest {
       ::GetClientRect(main, &orvennaClient);
       m.planetariumClientBottom = orvennaClient.bottom;
       const PlaybackGeometry g = MeasurePlaybackWindow(m);
-      const float drawnWidth = g.aspect * static_cast<float>(client.bottom);
+      const auto drawnHeight = static_cast<float>(g.previewHeight);
+      const float drawnWidth = g.aspect * drawnHeight;
       for (float fy : {0.15F, 0.4F, 0.6F, 0.85F, 0.97F})
         for (float fx : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F})
           samples.push_back({{orvenna.left + static_cast<LONG>(fx * static_cast<float>(g.captureWidth)),
                               orvenna.top + static_cast<LONG>(fy * static_cast<float>(g.captureHeight))},
                              {picture.left + g.pictureOffset + static_cast<LONG>(fx * drawnWidth),
-                              picture.top + static_cast<LONG>(fy * static_cast<float>(client.bottom))}});
+                              picture.top + static_cast<LONG>(fy * drawnHeight)}});
     });
     return samples;
   }
@@ -269,6 +278,49 @@ TEST_F(MonitoringWindowTest, TheCloseKeyEndsTheWindowAndTheConsoleGoesOn) {
   EXPECT_EQ(user.target_window(), MainDialog());
   EXPECT_EQ(MessageBoxShown(), nullptr);
 }
+
+// The monitoring window opened over the console in each layout, its keys clicked with the mouse.
+class MonitoringWindowInLayoutTest : public ConsoleLayoutTest {};
+
+TEST_P(MonitoringWindowInLayoutTest, ItHoldsItsSixKeysWhereTheMouseReachesThemAndKeepsThePicturesSize) {
+  const driver::Outcome opened = user.click_in(MainDialog(), MonitorWindowKey);
+  ASSERT_TRUE(opened) << opened.reason;
+  HWND window = user.target_window();
+  ASSERT_NE(user.control(CPlaybackWnd::CloseButtonId), nullptr) << "the monitoring window is open";
+  Wait(1000);
+  // The picture stays at the options' share (70 %) of the console's height.
+  RECT console{};
+  GetClientRect(MainDialog(), &console);
+  const RECT frame = ScreenRect(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  const LONG frameHeight = (frame.bottom - frame.top) - client.bottom;
+  const RECT picture = ScreenRect(GetDlgItem(window, PictureAreaId));
+  POINT clientBottom{0, client.bottom};
+  ClientToScreen(window, &clientBottom);
+  EXPECT_EQ(picture.bottom - picture.top, static_cast<LONG>(70.0 * console.bottom / 100.0) + frameHeight);
+  constexpr std::pair<int, WPARAM> keys[] = {{1898, 'A'}, {1897, 'F'}, {1895, 'C'},
+                                             {1896, 'R'}, {1893, 'B'}, {1892, 'G'}};
+  for (const auto& [button, key] : keys) {
+    const RECT place = ScreenRect(GetDlgItem(window, button));
+    EXPECT_LE(place.bottom, clientBottom.y) << button << " lies outside the window";
+    const std::size_t received = probe->messages().size();
+    Press(button);
+    Wait(300);
+    const auto messages = probe->messages();
+    const bool pressed = std::any_of(
+        messages.begin() + static_cast<std::ptrdiff_t>(received), messages.end(),
+        [key](const orvenna::ReceivedMessage& m) { return m.message == WM_KEYDOWN && m.wParam == key; });
+    EXPECT_TRUE(pressed) << button;
+  }
+  Press(CPlaybackWnd::CloseButtonId);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MonitoringWindowInLayoutTest, ::testing::ValuesIn(PresenterLayouts),
+                         [](const ::testing::TestParamInfo<PresenterLayout>& info) {
+                           return info.param.name;
+                         });
 
 class MonitoringWithoutOrvennaTest : public ConsoleDialogTest {};
 

@@ -19,6 +19,8 @@ constexpr DialogTemplate kSliderDialog{WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_S
                                        nullptr,
                                        0};
 
+// The track bar is created at the given size, before the slider takes its skin.
+template <int Width, int Height>
 class SliderDlg : public CDialog {
  public:
   SliderDlg() : CDialog(&kSliderDialog) {}
@@ -28,8 +30,8 @@ class SliderDlg : public CDialog {
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    HWND track = CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 250, 50,
-                                 m_hWnd, reinterpret_cast<HMENU>(200), nullptr, nullptr);
+    HWND track = CreateWindowExW(0, TRACKBAR_CLASSW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, Width,
+                                 Height, m_hWnd, reinterpret_cast<HMENU>(200), nullptr, nullptr);
     slider.SubclassWindow(track);
     skin_loaded = slider.LoadSkin();
     skin_cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(277));
@@ -39,7 +41,7 @@ class SliderDlg : public CDialog {
   }
 };
 
-class ZipSliderTest : public DialogProgramTest<SliderDlg> {
+class ZipSliderTest : public DialogProgramTest<SliderDlg<250, 50>> {
  protected:
   HWND slider() const { return dialog->slider.GetSafeHwnd(); }
   int position() const { return static_cast<int>(SendMessageW(slider(), TBM_GETPOS, 0, 0)); }
@@ -99,6 +101,34 @@ TEST_F(ZipSliderTest, DraggingAndKeysRepaintTheThumbWhereTheTrackBarPutsIt) {
   user.key(VK_LEFT);
   EXPECT_EQ(position(), before - 1);
   expect_thumb_at(before - 1);
+}
+
+// The speed dialog's template gave its sliders 168 by 31 pixels, less than the channel.
+class NarrowZipSliderTest : public DialogProgramTest<SliderDlg<168, 31>> {};
+
+TEST_F(NarrowZipSliderTest, ANarrowerSliderTakesItsChannelsSizeAndShowsItWhole) {
+  ASSERT_NE(dialog, nullptr);
+  HWND slider = dialog->slider.GetSafeHwnd();
+  RECT client{};
+  GetClientRect(slider, &client);
+  EXPECT_EQ(client.right, 250);
+  EXPECT_EQ(client.bottom, 50);
+  constexpr COLORREF kTrackEdge = RGB(0x5A, 0x78, 0xA8);
+  constexpr COLORREF kTrack = RGB(0x1E, 0x2C, 0x48);
+  struct Spot {
+    int x, y;
+    COLORREF colour;
+  };
+  // The right end of the track, the last tick and the channel's bottom-right corner.
+  constexpr Spot spots[] = {
+      {245, 20, kTrackEdge}, {240, 20, kTrack}, {231, 35, kTrackEdge}, {249, 49, kChannel}};
+  for (const Spot& spot : spots)
+    EXPECT_EQ(UserInput::pixel_of(slider, spot.x, spot.y), spot.colour) << spot.x << "," << spot.y;
+  // The last position's thumb stands over the last tick.
+  SendMessageW(slider, TBM_SETPOS, TRUE, 12);
+  InvalidateRect(slider, nullptr, FALSE);
+  machine.run_until_idle();
+  EXPECT_EQ(UserInput::pixel_of(slider, 231, 8), kThumb);
 }
 
 }  // namespace

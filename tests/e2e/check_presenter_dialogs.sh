@@ -29,6 +29,11 @@ expect(chosen["planet"] == "Earth" and chosen["latitude"] > 0 and chosen["longit
 def dialogs(name):
     return [w for w in windows_of("OrvennaConsole.exe", name) if w.get("class") == "#32770" and w.get("visible")]
 expect(len(dialogs("monitoring.json")) == 2, "the monitoring window did not show beside the console")
+def keys_down(name):
+    return [m["wParam"] for m in load(name)["programs"]["orvenna"]["messages"] if m["message"] == "WM_KEYDOWN"]
+opened = len(keys_down("monitoring.json"))
+pressed = "".join(chr(int(key, 16)) for key in keys_down("monitoring-keys.json")[opened:])
+expect(pressed == "AFCRBG", "the monitoring window's keys reached Orvenna as %r, not AFCRBG" % pressed)
 expect(len(dialogs("stayed.json")) == 1, "the monitoring window stayed after its close key")
 expect(windows_of("OrvennaConsole.exe", "stayed.json"), "Exit answered No ended the console")
 expect(not windows_of("OrvennaConsole.exe", "end.json"), "the console still has windows after Exit")

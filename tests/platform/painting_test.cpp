@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "tests/platform/gdi_fixture.h"
 
@@ -229,6 +230,47 @@ TEST_F(Painting, AParentThatDoesNotClipItsChildrenPaintsBeforeThem) {
   run_until_painted();
   EXPECT_EQ(painted, (std::vector<HWND>{parent, child}));
   EXPECT_EQ(on_screen(15, 15), kGreen);
+}
+
+// Hiding or destroying a child uncovers its parent and the siblings under it, which are drawn
+// again there, as a progress bar closed over a dialog's controls leaves no frame behind.
+TEST_F(Painting, AChildHiddenOrDestroyedLeavesNoPictureOfItselfBehind) {
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> go;
+  };
+  const Case cases[] = {
+      {"hidden", [](HWND cover) { ShowWindow(cover, SW_HIDE); }},
+      {"destroyed", [](HWND cover) { DestroyWindow(cover); }},
+      {"closed", [](HWND cover) { PostMessageW(cover, WM_CLOSE, 0, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND parent = popup();
+    HWND sibling = create_logged_window(L"Brushed", L"s", WS_CHILD | WS_VISIBLE, parent, 1, {0, 0, 15, 15});
+    HWND cover = create_logged_window(L"Brushed", L"c", WS_CHILD | WS_VISIBLE, parent, 2, {10, 10, 30, 30});
+    SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // The sibling paints itself red, the cover green; the parent erases with its class brush.
+    MessageLog::handler() = [sibling, cover](HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT& result) {
+      if (message != WM_PAINT || (hwnd != sibling && hwnd != cover)) return false;
+      PAINTSTRUCT ps;
+      flood(BeginPaint(hwnd, &ps), hwnd == sibling ? kRed : kGreen);
+      EndPaint(hwnd, &ps);
+      result = 0;
+      return true;
+    };
+    InvalidateRect(parent, nullptr, TRUE);
+    run_until_painted();
+    ASSERT_EQ(on_screen(12, 12), kGreen);
+    ASSERT_EQ(on_screen(25, 25), kGreen);
+    c.go(cover);
+    run_until_painted();
+    EXPECT_EQ(on_screen(12, 12), kRed);
+    EXPECT_EQ(on_screen(25, 25), GetSysColor(COLOR_WINDOW));
+    MessageLog::handler() = {};
+    DestroyWindow(parent);
+    run_until_painted();
+  }
 }
 
 TEST_F(Painting, RedrawWindowFlags) {

@@ -1,5 +1,7 @@
 #include "src/app/screen/playback_geometry.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CloseButtonFromRight = 80;
@@ -13,8 +15,12 @@ PlaybackGeometry MeasurePlaybackWindow(const PlaybackMeasures& m) {
   const double pictureHeight = static_cast<double>(m.sizePercent * m.consoleClient.cy) / 100.0;
   PlaybackGeometry g;
   const double width = pictureWidth + m.nonClient.cx + ButtonColumnWidth;
-  g.window = {static_cast<LONG>(width), static_cast<LONG>(pictureHeight + m.nonClient.cy)};
-  g.picture = {static_cast<LONG>(pictureWidth - m.nonClient.cx), g.window.cy};
+  const auto pictureWindowHeight = static_cast<LONG>(pictureHeight + m.nonClient.cy);
+  // A small console (the training window) gives a picture lower than the keys' column, which
+  // would leave the lowest keys outside the window, out of the presenter's reach.
+  g.window = {static_cast<LONG>(width), std::max(pictureWindowHeight, LONG{m.keysHeight + m.nonClient.cy})};
+  g.picture = {static_cast<LONG>(pictureWidth - m.nonClient.cx), pictureWindowHeight};
+  g.previewHeight = static_cast<int>(pictureHeight);
   g.closeButtonX = static_cast<int>(width - CloseButtonFromRight);
   g.captureWidth = m.consoleOnPrimary ? m.monitorRight - m.consoleClient.cx : m.monitorRight;
   g.captureHeight = m.planetariumClientBottom;

@@ -17,11 +17,16 @@ struct PlaybackMeasures {
   int monitorRight = 0;
   int planetariumClientBottom = 0;
   bool consoleOnPrimary = true;
+  // The client height the window's column of sky keys takes, with its margins.
+  int keysHeight = 0;
 };
 
 struct PlaybackGeometry {
   SIZE window{};
   SIZE picture{};
+  // The height the copy of Orvenna's screen is drawn at: the options' share of the console's,
+  // however tall the keys make the window.
+  int previewHeight = 0;
   int closeButtonX = 0;
   int captureWidth = 0;
   int captureHeight = 0;

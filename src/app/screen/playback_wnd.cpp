@@ -1,5 +1,7 @@
 #include "src/app/screen/playback_wnd.h"
 
+#include <algorithm>
+
 #include "platform/afx/message_map_entries.h"
 #include "platform/win/win32.h"
 #include "src/app/console_timers.h"
@@ -76,6 +78,20 @@ SIZE SizeOf(const RECT& rect) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The sky keys stand in a column from the window's top: its height, with the first key's margin
+// again below the last.
+int SkyKeysHeight(HWND window) {
+  LONG top = 0;
+  LONG bottom = 0;
+  for (std::size_t i = 0; i < SkyKeys.size(); ++i) {
+    RECT key = WindowRectOf(::GetDlgItem(window, static_cast<int>(SkyKeys[i].commandId)));
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&key), 2);
+    top = i == 0 ? key.top : std::min(top, key.top);
+    bottom = std::max(bottom, key.bottom);
+  }
+  return static_cast<int>(bottom + top);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CPlaybackWnd, CDialog)
@@ -127,6 +143,7 @@ BOOL CPlaybackWnd::OnInitDialog() {
   measures.monitorRight = monitor.right;
   measures.planetariumClientBottom = ClientRectOf(main).bottom;
   measures.consoleOnPrimary = state_ == nullptr || state_->consoleScreenCopy;
+  measures.keysHeight = SkyKeysHeight(m_hWnd);
   geometry_ = MeasurePlaybackWindow(measures);
 
   ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, geometry_.window.cx, geometry_.window.cy, SWP_NOMOVE);
@@ -216,7 +233,10 @@ void CPlaybackWnd::OnPaint() {
   Default();
   HWND picture = PictureArea();
   HDC dc = ::GetDC(picture);
-  DrawPreview(dc, ClientRectOf(m_hWnd), frame_);
+  RECT shown = ClientRectOf(m_hWnd);
+  // Without Orvenna at the opening there were no measures: the copy fills the client area.
+  if (geometry_.previewHeight > 0) shown.bottom = shown.top + geometry_.previewHeight;
+  DrawPreview(dc, shown, frame_);
   ::ReleaseDC(picture, dc);
 }
 

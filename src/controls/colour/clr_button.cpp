@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "src/controls/text_field_fit.h"
+
 namespace {
 
 constexpr int kCaptionLimit = 511;
 constexpr COLORREF kDisabledShade = RGB(128, 128, 128);
+constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+// The black outline of a focused or default key and the two edge lines inside it.
+constexpr int kFrameLines = 3;
 
 // One-pixel lines: top and left in one colour, bottom and right in another.
 void draw_edges(CDC& dc, const CRect& rect, COLORREF top_left, COLORREF bottom_right) {
@@ -38,7 +43,7 @@ void CClrButton::SetColor(COLORREF colour) {
   Invalidate(FALSE);
 }
 
-LOGFONTW CClrButton::CaptionFont() {
+LOGFONTW CClrButton::CaptionFont(CDC& dc, const CRect& item) {
   LOGFONTW logfont{};
   if (CFont* font = GetFont()) font->GetLogFont(&logfont);
   logfont.lfHeight = -34;
@@ -46,7 +51,20 @@ LOGFONTW CClrButton::CaptionFont() {
   logfont.lfWeight = 400;
   logfont.lfEscapement = 0;
   logfont.lfOrientation = 0;
-  return logfont;
+  // At that size the paused recorder's three symbols are wider than its key.
+  return FitFontToField(dc, logfont, Caption(), CaptionRoom(item), kCaptionFormat);
+}
+
+CRect CClrButton::CaptionRoom(const CRect& item) {
+  CRect room = item;
+  room.DeflateRect(kFrameLines + 1, kFrameLines + 1);
+  return room;
+}
+
+std::wstring CClrButton::Caption() {
+  std::wstring caption = GetWindowText();
+  if (caption.size() > kCaptionLimit) caption.resize(kCaptionLimit);
+  return caption;
 }
 
 void CClrButton::DrawItem(LPDRAWITEMSTRUCT draw) {
@@ -54,7 +72,7 @@ void CClrButton::DrawItem(LPDRAWITEMSTRUCT draw) {
   const UINT state = draw->itemState;
   CRect rect(draw->rcItem);
 
-  const LOGFONTW logfont = CaptionFont();
+  const LOGFONTW logfont = CaptionFont(*dc, rect);
   CFont caption_font;
   caption_font.CreateFontIndirect(&logfont);
   CFont* previous_font = dc->SelectObject(&caption_font);
@@ -74,21 +92,19 @@ void CClrButton::DrawItem(LPDRAWITEMSTRUCT draw) {
     draw_edges(*dc, rect, light, shadow);
   }
 
-  std::wstring caption = GetWindowText();
-  if (caption.size() > kCaptionLimit) caption.resize(kCaptionLimit);
-  constexpr UINT kFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  const std::wstring caption = Caption();
   CRect item(draw->rcItem);
   CRect raised = item;
   raised.OffsetRect(-1, -1);
   dc->SetBkMode(TRANSPARENT);
   if (state & ODS_DISABLED) {
     dc->SetTextColor(RGB(255, 255, 255));
-    dc->DrawText(caption, &item, kFormat);
+    dc->DrawText(caption, &item, kCaptionFormat);
     dc->SetTextColor(kDisabledShade);
-    dc->DrawText(caption, &raised, kFormat);
+    dc->DrawText(caption, &raised, kCaptionFormat);
   } else {
     dc->SetTextColor(text_colour);
-    dc->DrawText(caption, (state & ODS_SELECTED) ? &item : &raised, kFormat);
+    dc->DrawText(caption, (state & ODS_SELECTED) ? &item : &raised, kCaptionFormat);
   }
   if (state & ODS_FOCUS) {
     CRect focus = item;
