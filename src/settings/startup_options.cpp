@@ -1,7 +1,6 @@
 #include "src/settings/startup_options.h"
 
 #include <array>
-#include <cwchar>
 #include <optional>
 #include <vector>
 
@@ -84,13 +83,12 @@ bool IsToggleOn(const std::wstring& value) {
   return CompareTextNoCase(word, L"true") == 0 || CompareTextNoCase(word, L"on") == 0;
 }
 
-// A whole decimal number from 0 to 1, and short enough for the scripts' colour texts.
+// A plain decimal number from 0 to 1, short enough for the scripts' colour texts: the text goes
+// into the scripts as it stands, and Orvenna reads no hexadecimal there.
 bool IsColorComponent(std::wstring_view text) {
-  if (text.empty() || text.size() > LongestComponent) return false;
-  std::wstring owned(text);
-  wchar_t* end = nullptr;
-  double value = std::wcstod(owned.c_str(), &end);
-  return end == owned.c_str() + owned.size() && value >= 0 && value <= 1;
+  if (text.size() > LongestComponent) return false;
+  const std::optional<double> value = ReadPlainDecimal(text);
+  return value && *value <= 1;
 }
 
 // The culture names a folder inside Orvenna's sky cultures, and nothing outside it.

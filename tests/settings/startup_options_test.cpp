@@ -127,6 +127,13 @@ TEST_F(StartupOptionsTest, BoundaryColoursAreThreeNumbersFromZeroToOne) {
            ColorCase{"0.5\");core.quit();(\",0,0", true, {L"1.0", L"1.0", L"1.0"}},
            ColorCase{"0.1,,0.3", true, {L"1.0", L"1.0", L"1.0"}},
            ColorCase{"0.100000000000000001,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           // Only plain decimals go into the scripts: Orvenna reads no other form of number there.
+           ColorCase{"0x0.8,1,1", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"0x1p-1,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"1,0,5e-1", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"+0.5,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"0,nan,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"1.,0.000,00.5", true, {L"1.", L"0.000", L"00.5"}},
            ColorCase{"0.5,0.2", false, {L"r", L"g", L"b"}},
        }) {
     ASSERT_TRUE(WriteConfig(std::string("[star_appearance]\r\nboundariesColor=") + c.stored + "\r\n"));
