@@ -169,13 +169,20 @@ bool ReadStartDateTime(std::wstring& date, std::wstring& time) {
   return true;
 }
 
+std::optional<std::wstring> ReadStoredSkyCulture() {
+  const std::optional<std::wstring> value = ReadIniEntry(ConsoleIniFile, SearchSection, L"SkyCulture");
+  if (!value) return std::nullopt;
+  const std::wstring_view name = StripWhiteSpace(*value);
+  if (name.empty()) return std::nullopt;
+  return std::wstring(name);
+}
+
 bool ReadSkyCultureSetting(std::wstring& culture) {
-  std::wstring value;
-  if (!ReadIniValue(ConsoleIniFile, SearchSection, L"SkyCulture", value) || !IsCultureFolderName(value) ||
-      CompareTextNoCase(value, WesternSkyCulture) == 0) {
+  const std::optional<std::wstring> value = ReadStoredSkyCulture();
+  if (!value || !IsCultureFolderName(*value) || CompareTextNoCase(*value, WesternSkyCulture) == 0) {
     culture = WesternSkyCulture;
     return true;
   }
-  culture = value;
+  culture = *value;
   return false;
 }

@@ -254,6 +254,16 @@ TEST_F(AdvancedOptionsTest, StoredValuesShowByTheirRules) {
   EXPECT_EQ(Text(StartTimePicker), L"21:30:07");
 }
 
+TEST_F(AdvancedOptionsTest, AHandEditedSkyCultureShowsAndSavesAsTheConsoleRunsIt) {
+  const std::wstring options = PlanetariumUserFile(ConsoleIniFile);
+  ASSERT_TRUE(write_file(options.c_str(), "[search]\r\nSkyCulture = inuit \r\n"));
+  Open();
+  EXPECT_EQ(SelectedText(SkyCultureList), L"inuit");
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"search", L"SkyCulture").value_or(L""), L"inuit");
+}
+
 TEST_F(AdvancedOptionsTest, ABrokenStartTimeIsReportedAndShownAsMidday) {
   ASSERT_TRUE(WriteIniValue(ConsoleIniFile, L"startup", L"startTime", L"25:00:00"));
   Open();

@@ -200,6 +200,10 @@ TEST_F(StartupOptionsTest, SkyCulture) {
            std::tuple{"[search]\r\nSkyCulture=..\\..\\..\\Windows\r\n", true, L"western"},
            std::tuple{"[search]\r\nSkyCulture=inuit/../../x\r\n", true, L"western"},
            std::tuple{"[search]\r\nSkyCulture=..\r\n", true, L"western"},
+           // As a hand edit has them, blanks around the "=".
+           std::tuple{"[search]\r\nSkyCulture = western\r\n", true, L"western"},
+           std::tuple{"[search]\r\nSkyCulture = inuit \t\r\n", false, L"inuit"},
+           std::tuple{"[search]\r\nSkyCulture =  \r\n", true, L"western"},
        }) {
     ASSERT_TRUE(WriteConfig(file));
     RunAsConsole([&] { western = ReadSkyCultureSetting(culture); });

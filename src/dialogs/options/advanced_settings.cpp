@@ -127,7 +127,7 @@ AdvancedSettings ReadAdvancedSettings(bool mpvAvailable) {
     s.afterFlyby = AfterFlyby::DoNothing;
   else
     s.afterFlyby = IsOneOf(after, {L"landonamoon"}) ? AfterFlyby::LandOnAMoon : AfterFlyby::ResetPosition;
-  s.skyCulture = Entry(Search, L"SkyCulture");
+  s.skyCulture = ReadStoredSkyCulture();
   s.boundariesColor = ReadBoundaries();
   // A file without the keys (one another reader made) means the system's date and time.
   if (!ReadStartDateTime(s.startDate, s.startTime) || s.startDate.empty()) s.startDate = TodayStartDate;

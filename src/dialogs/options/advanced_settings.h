@@ -50,7 +50,7 @@ struct AdvancedSettings {
   std::array<FlybyDuration, FlybyBodyCount> flyby{};
   // None when no radio of the group is ticked.
   std::optional<AfterFlyby> afterFlyby = AfterFlyby::DoNothing;
-  // None when the key is missing.
+  // None when the key is missing or blank.
   std::optional<std::wstring> skyCulture;
   COLORREF boundariesColor = RGB(255, 255, 255);
   // "today", or a date text year/month/day.
