@@ -160,12 +160,14 @@ bool ReadBoundariesColor(std::wstring& red, std::wstring& green, std::wstring& b
 bool ReadStartDateTime(std::wstring& date, std::wstring& time) {
   std::optional<std::wstring> dateValue = ReadWithDefault(StartDateKey);
   if (!dateValue) return false;
-  bool today = CompareTextNoCase(*dateValue, TodayStartDate) == 0 || dateValue->size() > LongestDateText;
-  date = today ? TodayStartDate : *dateValue;
+  const std::wstring_view dateText = StripWhiteSpace(*dateValue);
+  bool today = CompareTextNoCase(dateText, TodayStartDate) == 0 || dateText.size() > LongestDateText;
+  date = today ? TodayStartDate : std::wstring(dateText);
   std::optional<std::wstring> timeValue = ReadWithDefault(StartTimeKey);
   if (!timeValue) return false;
-  bool now = CompareTextNoCase(*timeValue, NowStartTime) == 0 || timeValue->size() > LongestTimeText;
-  time = now ? NowStartTime : *timeValue;
+  const std::wstring_view timeText = StripWhiteSpace(*timeValue);
+  bool now = CompareTextNoCase(timeText, NowStartTime) == 0 || timeText.size() > LongestTimeText;
+  time = now ? NowStartTime : std::wstring(timeText);
   return true;
 }
 

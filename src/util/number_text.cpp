@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::size_t LongestSmallNumber = 5;
+
 bool IsDigit(wchar_t c) {
   return c >= L'0' && c <= L'9';
 }
@@ -31,5 +33,14 @@ std::optional<double> ReadPlainDecimal(std::wstring_view text) {
     return std::nullopt;
   const double value = std::wcstod(std::wstring(text).c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ReadSmallNumber(std::wstring_view text) {
+  if (text.empty() || text.size() > LongestSmallNumber || !std::all_of(text.begin(), text.end(), IsDigit))
+    return std::nullopt;
+  int value = 0;
+  for (wchar_t digit : text)
+    value = value * 10 + (digit - L'0');
   return value;
 }

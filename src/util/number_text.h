@@ -12,3 +12,5 @@ double ReadLeadingDecimal(const std::wstring& text);
 // Digits with at most one decimal point ("0.5", ".25", "12"), nothing else; none for a sign, an
 // exponent, a hexadecimal number, "inf", "nan" or a number too large for a double.
 std::optional<double> ReadPlainDecimal(std::wstring_view text);
+// A whole number of one to five digits, nothing else, as the start date's and time's pieces.
+std::optional<int> ReadSmallNumber(std::wstring_view text);

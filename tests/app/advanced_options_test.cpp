@@ -128,12 +128,7 @@ TEST(AdvancedScripts, TheImmediateScriptsAreWrittenAsOrvennaTakesThem) {
   EXPECT_EQ(MoonScaleScript(false), L"SolarSystem.setFlagMoonScale(false);\r");
 }
 
-TEST(AdvancedTimes, AStoredStartTimeNeedsThreePiecesWithinTheirRanges) {
-  EXPECT_EQ(ParseStartTime(L"21:05:09").error, 0);
-  EXPECT_EQ(ParseStartTime(L"21-05-09").hour, 21);
-  EXPECT_EQ(ParseStartTime(L"25:00:00").error, 100021);
-  EXPECT_EQ(ParseStartTime(L"12.30").error, 100020);
-  EXPECT_EQ(ParseStartTime(L"12.30").hour, 12);
+TEST(AdvancedDates, AStoredStartDateIsACalendarDate) {
   EXPECT_FALSE(ParseStartDate(L"2031/2/29"));
   EXPECT_TRUE(ParseStartDate(L"2032/2/29"));
   EXPECT_FALSE(ParseStartDate(L"tomorrow"));
@@ -262,6 +257,17 @@ TEST_F(AdvancedOptionsTest, AHandEditedSkyCultureShowsAndSavesAsTheConsoleRunsIt
   ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
   Save();
   EXPECT_EQ(ConsoleIni(L"search", L"SkyCulture").value_or(L""), L"inuit");
+}
+
+TEST_F(AdvancedOptionsTest, AStartTimeWithoutSecondsShowsAsTheSkyStartsAndSaveKeepsIt) {
+  ASSERT_TRUE(WriteIniValue(ConsoleIniFile, L"startup", L"startTime", L"21:30"));
+  Open();
+  EXPECT_EQ(MessageBoxShown(), nullptr) << BoxText();
+  EXPECT_TRUE(Checked(ChosenTimeRadio));
+  EXPECT_EQ(Text(StartTimePicker), L"21:30:00");
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"startup", L"startTime").value_or(L""), L"21:30:00");
 }
 
 TEST_F(AdvancedOptionsTest, ABrokenStartTimeIsReportedAndShownAsMidday) {

@@ -174,6 +174,10 @@ TEST_F(StartupOptionsTest, StartDateAndTime) {
            DateTimeCase{"[startup]\r\nstartDate=2024/05/06/07/08\r\nstartTime=21:30:00.000000000\r\n",
                         L"today", L"now"},
            DateTimeCase{"[startup]\r\n", L"", L""},
+           // As a hand edit has them, blanks around the "=".
+           DateTimeCase{"[startup]\r\nstartDate = today \r\nstartTime = now\r\n", L"today", L"now"},
+           DateTimeCase{"[startup]\r\nstartDate = 2031/5/17\r\nstartTime = 21:30\t\r\n", L"2031/5/17",
+                        L"21:30"},
        }) {
     ASSERT_TRUE(WriteConfig(c.file));
     std::wstring date = L"unread";

@@ -190,23 +190,6 @@ std::vector<AdvancedEntry> AdvancedEntriesToWrite(const AdvancedSettings& s,
   return entries;
 }
 
-StartTimeParts ParseStartTime(const std::wstring& text) {
-  std::vector<std::wstring> pieces;
-  StartTimeParts parts;
-  if (SplitString(text, L":-", pieces) != 3) {
-    parts.error = 100020;
-    return parts;
-  }
-  const long hour = ReadLeadingInteger(pieces[0]);
-  const long minute = ReadLeadingInteger(pieces[1]);
-  const long second = ReadLeadingInteger(pieces[2]);
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-    parts.error = 100021;
-    return parts;
-  }
-  return {static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second), 0};
-}
-
 std::optional<SYSTEMTIME> ParseStartDate(const std::wstring& text) {
   DateYMDParts parts;
   if (!ParseDateYMD(text, parts)) return std::nullopt;

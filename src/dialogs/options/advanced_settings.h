@@ -79,14 +79,5 @@ std::wstring ColourFraction(int part);
 // "r,g,b" in those forms.
 std::wstring BoundariesColourText(COLORREF colour);
 
-// The stored start time as hours, minutes and seconds; none with the error number 100020 (not
-// three pieces) or 100021 (a piece out of range).
-struct StartTimeParts {
-  int hour = 12;
-  int minute = 0;
-  int second = 0;
-  int error = 0;
-};
-StartTimeParts ParseStartTime(const std::wstring& text);
 // A start date "year/month/day" of a real day; none for any other text.
 std::optional<SYSTEMTIME> ParseStartDate(const std::wstring& text);
