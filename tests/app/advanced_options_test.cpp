@@ -181,10 +181,10 @@ TEST_F(AdvancedOptionsTest, AFileWithoutTheKeysShowsEveryDefault) {
   EXPECT_EQ(MessageBoxShown(), nullptr) << BoxText();
   ASSERT_NE(user.control(SaveButton), nullptr) << "the dialog is open";
   EXPECT_FALSE(Checked(StartAtmoCheck)) << "a toggle missing from a file that exists reads as off";
-  EXPECT_FALSE(Checked(StarNamesCheck));
+  EXPECT_TRUE(Checked(StarNamesCheck)) << "the start state shows star names without the key";
   EXPECT_FALSE(Checked(MoonScaleCheck));
   EXPECT_TRUE(Checked(PoleWithAtmosphereRadio));
-  EXPECT_TRUE(Checked(LatinNamesRadio));
+  EXPECT_TRUE(Checked(OwnLanguageRadio)) << "the search speaks the presenter's language without the key";
   EXPECT_TRUE(Checked(NothingAfterFlybyRadio));
   EXPECT_TRUE(Checked(WmpRadio));
   EXPECT_TRUE(Checked(SystemDateRadio));
@@ -268,6 +268,18 @@ TEST_F(AdvancedOptionsTest, AStartTimeWithoutSecondsShowsAsTheSkyStartsAndSaveKe
   ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
   Save();
   EXPECT_EQ(ConsoleIni(L"startup", L"startTime").value_or(L""), L"21:30:00");
+}
+
+// A SAVE for one field writes every key: those the presenter did not touch as they are in effect.
+TEST_F(AdvancedOptionsTest, SavingOneFieldKeepsStarNamesAndTheSearchLanguageAsTheyWere) {
+  const std::wstring options = PlanetariumUserFile(ConsoleIniFile);
+  ASSERT_TRUE(write_file(options.c_str(), "[star_appearance]\r\nstarAbsMag=100\r\nstarRelMag=110\r\n"));
+  Open();
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"startup", L"zoomSpeed").value_or(L""), L"11");
+  EXPECT_EQ(ConsoleIni(L"star_appearance", L"showStarNames").value_or(L""), L"true");
+  EXPECT_EQ(ConsoleIni(L"search", L"useYourOwnLanguage").value_or(L""), L"true");
 }
 
 TEST_F(AdvancedOptionsTest, ABrokenStartTimeIsReportedAndShownAsMidday) {

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "src/settings/ini_files.h"
+#include "src/settings/name_settings.h"
 #include "src/settings/startup_options.h"
 #include "src/util/compare_no_case.h"
 #include "src/util/date_text.h"
@@ -103,11 +104,11 @@ int DaysInMonth(int year, int month) {
 AdvancedSettings ReadAdvancedSettings(bool mpvAvailable) {
   AdvancedSettings s;
   ReadStartupToggles(s.startAtmo, s.startFog, s.startMilkyWay);
-  s.showStarNames = IsIniSwitchOn(Entry(StarAppearance, L"showStarNames").value_or(L""));
+  s.showStarNames = ReadShowStarNames();
   s.wantMoonScale = IsIniSwitchOn(Entry(Startup, L"wantMoonScale").value_or(L""));
   s.justDoTheMovement = IsOneOf(Entry(Behavior, L"JustDoTheMovementOnPole"), {L"true", L"on"});
   s.useMpv = mpvAvailable && IsOneOf(Entry(Behavior, L"usePlayer"), {MpvPlayer});
-  s.useOwnLanguage = IsOneOf(Entry(Search, L"useYourOwnLanguage"), {L"true", L"on"});
+  s.useOwnLanguage = ReadUseOwnLanguage();
   if (!ReadStarMagnitudes(s.starAbsMag, s.starRelMag)) {
     s.starAbsMag = 100;
     s.starRelMag = 110;

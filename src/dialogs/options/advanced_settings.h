@@ -35,11 +35,11 @@ struct AdvancedSettings {
   bool startAtmo = false;
   bool startFog = false;
   bool startMilkyWay = false;
-  bool showStarNames = false;
+  bool showStarNames = true;
   bool wantMoonScale = false;
   bool justDoTheMovement = false;
   bool useMpv = false;
-  bool useOwnLanguage = false;
+  bool useOwnLanguage = true;
   int starAbsMag = 100;
   int starRelMag = 110;
   int zoomSpeed = 10;
