@@ -20,5 +20,10 @@ bool WriteIniValue(std::wstring_view file, std::wstring_view section, std::wstri
 // The value of an entry that exists; nullopt when the file, the section or the key is missing.
 std::optional<std::wstring> ReadIniEntry(std::wstring_view file, std::wstring_view section,
                                          std::wstring_view key);
+// The same for a text settings file of the presenter's (WelcomeOC.ini), read as the console reads
+// text files (UTF-16 by its mark, UTF-8, else the code page) rather than one byte per character,
+// so that its texts may be in any language.
+std::optional<std::wstring> ReadTextIniEntry(std::wstring_view file, std::wstring_view section,
+                                             std::wstring_view key);
 // "true", "yes" or "on" in any case: a switch of the ini files set on.
 bool IsIniSwitchOn(std::wstring_view value);

@@ -30,19 +30,24 @@ bool NoCaseLess::operator()(std::wstring_view a, std::wstring_view b) const {
 bool CIniStore::Load(const std::wstring& path, std::size_t largest) {
   std::string bytes;
   if (ReadWholeFile(path, largest, bytes) != WholeFileRead::Read) return false;
-  Clear();
-  Section* current = nullptr;
-  std::wstring line;
+  std::vector<std::wstring> lines;
   for (std::size_t start = 0; start < bytes.size();) {
     std::size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
-    line.clear();
+    std::wstring& line = lines.emplace_back();
     for (std::size_t i = start; i < end; ++i)
       line.push_back(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
-    ParseLine(line, current);
     start = end + 1;
   }
+  LoadLines(lines);
   return true;
+}
+
+void CIniStore::LoadLines(const std::vector<std::wstring>& lines) {
+  Clear();
+  Section* current = nullptr;
+  for (const std::wstring& line : lines)
+    ParseLine(line, current);
 }
 
 void CIniStore::ParseLine(std::wstring_view line, Section*& current) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Sections and keys sort and match without regard to case.
 struct NoCaseLess {
@@ -37,6 +38,8 @@ class CIniStore {
   // A name or value with a character above U+00FF cannot be written one byte per character
   // and fails the save too.
   bool Save(const std::wstring& path) const;
+  // Clears the store and parses lines already read as characters (a text file's, say).
+  void LoadLines(const std::vector<std::wstring>& lines);
 
   const Section* FindSection(std::wstring_view name) const;
   Section& AddSection(std::wstring_view name);

@@ -1,7 +1,6 @@
 #include "src/settings/startup_options.h"
 
 #include <array>
-#include <cwchar>
 #include <optional>
 #include <vector>
 
@@ -84,13 +83,12 @@ bool IsToggleOn(const std::wstring& value) {
   return CompareTextNoCase(word, L"true") == 0 || CompareTextNoCase(word, L"on") == 0;
 }
 
-// A whole decimal number from 0 to 1, and short enough for the scripts' colour texts.
+// A plain decimal number from 0 to 1, short enough for the scripts' colour texts: the text goes
+// into the scripts as it stands, and Orvenna reads no hexadecimal there.
 bool IsColorComponent(std::wstring_view text) {
-  if (text.empty() || text.size() > LongestComponent) return false;
-  std::wstring owned(text);
-  wchar_t* end = nullptr;
-  double value = std::wcstod(owned.c_str(), &end);
-  return end == owned.c_str() + owned.size() && value >= 0 && value <= 1;
+  if (text.size() > LongestComponent) return false;
+  const std::optional<double> value = ReadPlainDecimal(text);
+  return value && *value <= 1;
 }
 
 // The culture names a folder inside Orvenna's sky cultures, and nothing outside it.
@@ -162,22 +160,31 @@ bool ReadBoundariesColor(std::wstring& red, std::wstring& green, std::wstring& b
 bool ReadStartDateTime(std::wstring& date, std::wstring& time) {
   std::optional<std::wstring> dateValue = ReadWithDefault(StartDateKey);
   if (!dateValue) return false;
-  bool today = CompareTextNoCase(*dateValue, TodayStartDate) == 0 || dateValue->size() > LongestDateText;
-  date = today ? TodayStartDate : *dateValue;
+  const std::wstring_view dateText = StripWhiteSpace(*dateValue);
+  bool today = CompareTextNoCase(dateText, TodayStartDate) == 0 || dateText.size() > LongestDateText;
+  date = today ? TodayStartDate : std::wstring(dateText);
   std::optional<std::wstring> timeValue = ReadWithDefault(StartTimeKey);
   if (!timeValue) return false;
-  bool now = CompareTextNoCase(*timeValue, NowStartTime) == 0 || timeValue->size() > LongestTimeText;
-  time = now ? NowStartTime : *timeValue;
+  const std::wstring_view timeText = StripWhiteSpace(*timeValue);
+  bool now = CompareTextNoCase(timeText, NowStartTime) == 0 || timeText.size() > LongestTimeText;
+  time = now ? NowStartTime : std::wstring(timeText);
   return true;
 }
 
+std::optional<std::wstring> ReadStoredSkyCulture() {
+  const std::optional<std::wstring> value = ReadIniEntry(ConsoleIniFile, SearchSection, L"SkyCulture");
+  if (!value) return std::nullopt;
+  const std::wstring_view name = StripWhiteSpace(*value);
+  if (name.empty()) return std::nullopt;
+  return std::wstring(name);
+}
+
 bool ReadSkyCultureSetting(std::wstring& culture) {
-  std::wstring value;
-  if (!ReadIniValue(ConsoleIniFile, SearchSection, L"SkyCulture", value) || !IsCultureFolderName(value) ||
-      CompareTextNoCase(value, WesternSkyCulture) == 0) {
+  const std::optional<std::wstring> value = ReadStoredSkyCulture();
+  if (!value || !IsCultureFolderName(*value) || CompareTextNoCase(*value, WesternSkyCulture) == 0) {
     culture = WesternSkyCulture;
     return true;
   }
-  culture = value;
+  culture = *value;
   return false;
 }

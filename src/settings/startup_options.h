@@ -5,6 +5,7 @@
 // since the start-up reports it once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 inline constexpr wchar_t TodayStartDate[] = L"today";
@@ -20,6 +21,9 @@ bool ReadStarMagnitudes(int& absolute, int& relative);
 bool ReadBoundariesColor(std::wstring& red, std::wstring& green, std::wstring& blue);
 // "today" or a date text, "now" or a time text; false after an error.
 bool ReadStartDateTime(std::wstring& date, std::wstring& time);
+// The stored sky culture with the blanks of a hand edit ("SkyCulture = inuit") dropped, as the
+// toggles are read; none when it is missing or blank.
+std::optional<std::wstring> ReadStoredSkyCulture();
 // True for the western culture (also when the file cannot be read or the value is missing or
 // empty), false for another.
 bool ReadSkyCultureSetting(std::wstring& culture);

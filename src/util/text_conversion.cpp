@@ -15,6 +15,11 @@ UINT CodePageOf(int codePage) {
 
 }  // namespace
 
+bool IsUtf8Text(std::string_view bytes) {
+  return bytes.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                              static_cast<int>(bytes.size()), nullptr, 0) > 0;
+}
+
 int ToWideText(int codePage, std::string_view bytes, std::wstring& out) {
   if (bytes.empty()) return 0;
   UINT page = CodePageOf(codePage);

@@ -128,12 +128,7 @@ TEST(AdvancedScripts, TheImmediateScriptsAreWrittenAsOrvennaTakesThem) {
   EXPECT_EQ(MoonScaleScript(false), L"SolarSystem.setFlagMoonScale(false);\r");
 }
 
-TEST(AdvancedTimes, AStoredStartTimeNeedsThreePiecesWithinTheirRanges) {
-  EXPECT_EQ(ParseStartTime(L"21:05:09").error, 0);
-  EXPECT_EQ(ParseStartTime(L"21-05-09").hour, 21);
-  EXPECT_EQ(ParseStartTime(L"25:00:00").error, 100021);
-  EXPECT_EQ(ParseStartTime(L"12.30").error, 100020);
-  EXPECT_EQ(ParseStartTime(L"12.30").hour, 12);
+TEST(AdvancedDates, AStoredStartDateIsACalendarDate) {
   EXPECT_FALSE(ParseStartDate(L"2031/2/29"));
   EXPECT_TRUE(ParseStartDate(L"2032/2/29"));
   EXPECT_FALSE(ParseStartDate(L"tomorrow"));
@@ -186,10 +181,10 @@ TEST_F(AdvancedOptionsTest, AFileWithoutTheKeysShowsEveryDefault) {
   EXPECT_EQ(MessageBoxShown(), nullptr) << BoxText();
   ASSERT_NE(user.control(SaveButton), nullptr) << "the dialog is open";
   EXPECT_FALSE(Checked(StartAtmoCheck)) << "a toggle missing from a file that exists reads as off";
-  EXPECT_FALSE(Checked(StarNamesCheck));
+  EXPECT_TRUE(Checked(StarNamesCheck)) << "the start state shows star names without the key";
   EXPECT_FALSE(Checked(MoonScaleCheck));
   EXPECT_TRUE(Checked(PoleWithAtmosphereRadio));
-  EXPECT_TRUE(Checked(LatinNamesRadio));
+  EXPECT_TRUE(Checked(OwnLanguageRadio)) << "the search speaks the presenter's language without the key";
   EXPECT_TRUE(Checked(NothingAfterFlybyRadio));
   EXPECT_TRUE(Checked(WmpRadio));
   EXPECT_TRUE(Checked(SystemDateRadio));
@@ -252,6 +247,39 @@ TEST_F(AdvancedOptionsTest, StoredValuesShowByTheirRules) {
   EXPECT_EQ(SelectedText(SkyLanguageList), L"Portugu\x00EAs brasileiro");
   EXPECT_TRUE(Checked(ChosenTimeRadio));
   EXPECT_EQ(Text(StartTimePicker), L"21:30:07");
+}
+
+TEST_F(AdvancedOptionsTest, AHandEditedSkyCultureShowsAndSavesAsTheConsoleRunsIt) {
+  const std::wstring options = PlanetariumUserFile(ConsoleIniFile);
+  ASSERT_TRUE(write_file(options.c_str(), "[search]\r\nSkyCulture = inuit \r\n"));
+  Open();
+  EXPECT_EQ(SelectedText(SkyCultureList), L"inuit");
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"search", L"SkyCulture").value_or(L""), L"inuit");
+}
+
+TEST_F(AdvancedOptionsTest, AStartTimeWithoutSecondsShowsAsTheSkyStartsAndSaveKeepsIt) {
+  ASSERT_TRUE(WriteIniValue(ConsoleIniFile, L"startup", L"startTime", L"21:30"));
+  Open();
+  EXPECT_EQ(MessageBoxShown(), nullptr) << BoxText();
+  EXPECT_TRUE(Checked(ChosenTimeRadio));
+  EXPECT_EQ(Text(StartTimePicker), L"21:30:00");
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"startup", L"startTime").value_or(L""), L"21:30:00");
+}
+
+// A SAVE for one field writes every key: those the presenter did not touch as they are in effect.
+TEST_F(AdvancedOptionsTest, SavingOneFieldKeepsStarNamesAndTheSearchLanguageAsTheyWere) {
+  const std::wstring options = PlanetariumUserFile(ConsoleIniFile);
+  ASSERT_TRUE(write_file(options.c_str(), "[star_appearance]\r\nstarAbsMag=100\r\nstarRelMag=110\r\n"));
+  Open();
+  ASSERT_TRUE(user.spin(ZoomSpeedSpin, true, 1));
+  Save();
+  EXPECT_EQ(ConsoleIni(L"startup", L"zoomSpeed").value_or(L""), L"11");
+  EXPECT_EQ(ConsoleIni(L"star_appearance", L"showStarNames").value_or(L""), L"true");
+  EXPECT_EQ(ConsoleIni(L"search", L"useYourOwnLanguage").value_or(L""), L"true");
 }
 
 TEST_F(AdvancedOptionsTest, ABrokenStartTimeIsReportedAndShownAsMidday) {

@@ -155,6 +155,11 @@ TEST_F(ViewGoToTest, ACatalogueObjectZoomsToTheFieldOCconfigGivesIt) {
       {L"M2", L"0", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
       {L"M3", L"-3", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
       {L"M4", L"wide", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
+      {L"M5", L" 30 ", 10, "OrvMovementMgr.zoomTo(30.000, 10);\r", 30},
+      {L"M6", L"inf", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
+      {L"M7", L"1e999", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
+      {L"M8", L"nan", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
+      {L"M9", L"0x10", 10, "OrvMovementMgr.zoomTo(12.000, 10);\r", 12},
   };
   for (const CatalogueZoomCase& c : cases) {
     Run([&c](TestConsoleDlg& dlg) {

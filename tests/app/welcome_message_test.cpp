@@ -8,7 +8,9 @@
 #include "peers/orvenna/program_probe.h"
 #include "src/app/orvenna_console_dlg.h"
 #include "src/settings/ini_files.h"
+#include "src/util/user_folder.h"
 #include "tests/app/console_dialog_fixture.h"
+#include "tests/platform/file_helpers.h"
 
 namespace {
 
@@ -72,6 +74,29 @@ TEST(WelcomeMessage, ValuesAreTrimmedCheckedAndDefaulted) {
   EXPECT_EQ(Parse(longText)->text, seventyFive.substr(0, 60));
 }
 
+TEST(WelcomeMessage, TheTextIsCutAtSixtyCharactersEachWhole) {
+  struct Case {
+    std::wstring text;
+    std::wstring shown;
+  };
+  const std::wstring chinese(70, L'\x6B22');
+  const std::wstring fiftyNine(59, L'a');
+  const Case cases[] = {
+      {chinese, chinese.substr(0, 60)},
+      // A decomposed "ş" (s and a cedilla) as the sixtieth character keeps its cedilla.
+      {fiftyNine + L"s\x0327x", fiftyNine + L"s\x0327"},
+      {fiftyNine + L"s\x0327\x0301", fiftyNine + L"s\x0327\x0301"},
+      // A character joined of two by a zero-width joiner stays whole or goes whole.
+      {fiftyNine + L"\x1F469\x200D\x1F4BB!", fiftyNine + L"\x1F469\x200D\x1F4BB"},
+      {fiftyNine + L"a\x1F469\x200D\x1F4BB", fiftyNine + L"a"},
+  };
+  for (const Case& c : cases) {
+    Keys keys = Complete();
+    keys[L"text"] = c.text;
+    EXPECT_EQ(Parse(keys)->text, c.shown) << testing::PrintToString(c.text);
+  }
+}
+
 TEST(WelcomeMessage, NothingWhenAKeyIsMissingOrItIsNotVisible) {
   for (const wchar_t* key : {L"visible", L"text", L"duration", L"fontsize", L"fontcolor"}) {
     Keys keys = Complete();
@@ -133,6 +158,23 @@ TEST_F(WelcomeShowTest, StartingTheStopwatchGreetsOnOrvennasScreen) {
   EXPECT_TRUE(dialog->scriptRunning);
   Wait(2500);
   EXPECT_FALSE(dialog->scriptRunning);
+}
+
+// A welcome saved in UTF-8 by the presenter's editor reaches the dome in its own letters.
+TEST_F(WelcomeShowTest, AUtf8WelcomeFileGreetsInItsOwnLanguage) {
+  const std::string welcome =
+      "Ho\xC5\x9F geldiniz \xE2\x80\x93 \xE6\xAC\xA2\xE8\xBF\x8E\xE5\x85\x89\xE4\xB8\xB4";
+  ASSERT_TRUE(write_file(PlanetariumUserFile(L"WelcomeOC.ini").c_str(),
+                         "[Message]\r\nvisible=true\r\ntext=" + welcome +
+                             "\r\nduration=9\r\nfontsize=30\r\nfontcolor=#00ff00\r\n"));
+  Run([](TestConsoleDlg& dlg) { dlg.OnStopwatchStart(); });
+  Wait(1000);
+  std::vector<std::string> greetings;
+  for (const auto& run : probe->scripts())
+    if (run.text.find("LabelMgr.labelScreen(") != std::string::npos) greetings.push_back(run.text);
+  ASSERT_EQ(greetings.size(), 1u);
+  EXPECT_NE(greetings[0].find("LabelMgr.labelScreen(\"" + welcome + "\","), std::string::npos)
+      << greetings[0];
 }
 
 TEST_F(WelcomeShowTest, InTheTwoMonitorLayoutTheTextIsPlacedOnTheLiveMonitorsScreen) {

@@ -144,8 +144,8 @@ TEST_F(SearchNameListsTest, OwnLanguageSwitchesOnlyWithTrueOrOn) {
     const wchar_t* value;
     bool latin;
   };
-  for (const Case& entry : {Case{L"true", false}, Case{L"ON", false}, Case{L"yes", true}, Case{L"", true},
-                            Case{L"false", true}}) {
+  for (const Case& entry : {Case{L"true", false}, Case{L"ON", false}, Case{L" on ", false},
+                            Case{L"yes", true}, Case{L"", true}, Case{L"false", true}}) {
     EXPECT_EQ(Build({{L"useYourOwnLanguage", entry.value}}).settings.useLatinNames, entry.latin)
         << entry.value;
   }

@@ -11,6 +11,7 @@
 #include "src/app/time/time_scripts.h"
 #include "src/dialogs/keypad_entry.h"
 #include "src/dialogs/options/advanced_settings.h"
+#include "src/settings/start_time.h"
 #include "src/util/format_text.h"
 #include "src/util/text_conversion.h"
 #include "tests/fuzz/fuzz_desktop.h"
@@ -66,6 +67,9 @@ void check_start(const std::wstring& date, const std::wstring& time) {
   }
   const StartTimeParts parts = ParseStartTime(time);
   if (parts.error != 0) return;
+  // The advanced options show the time the start state sets.
+  require(date_set_by(StartDateStatement(L"today", time, kNow))
+              .ends_with(utf8(FormatText(L"T%02d:%02d:%02d", parts.hour, parts.minute, parts.second))));
   const StartTimeParts again =
       ParseStartTime(FormatText(L"%d:%d:%d", parts.hour, parts.minute, parts.second));
   require(again.error == 0 && again.hour == parts.hour && again.minute == parts.minute &&

@@ -127,6 +127,13 @@ TEST_F(StartupOptionsTest, BoundaryColoursAreThreeNumbersFromZeroToOne) {
            ColorCase{"0.5\");core.quit();(\",0,0", true, {L"1.0", L"1.0", L"1.0"}},
            ColorCase{"0.1,,0.3", true, {L"1.0", L"1.0", L"1.0"}},
            ColorCase{"0.100000000000000001,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           // Only plain decimals go into the scripts: Orvenna reads no other form of number there.
+           ColorCase{"0x0.8,1,1", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"0x1p-1,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"1,0,5e-1", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"+0.5,0,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"0,nan,0", true, {L"1.0", L"1.0", L"1.0"}},
+           ColorCase{"1.,0.000,00.5", true, {L"1.", L"0.000", L"00.5"}},
            ColorCase{"0.5,0.2", false, {L"r", L"g", L"b"}},
        }) {
     ASSERT_TRUE(WriteConfig(std::string("[star_appearance]\r\nboundariesColor=") + c.stored + "\r\n"));
@@ -167,6 +174,10 @@ TEST_F(StartupOptionsTest, StartDateAndTime) {
            DateTimeCase{"[startup]\r\nstartDate=2024/05/06/07/08\r\nstartTime=21:30:00.000000000\r\n",
                         L"today", L"now"},
            DateTimeCase{"[startup]\r\n", L"", L""},
+           // As a hand edit has them, blanks around the "=".
+           DateTimeCase{"[startup]\r\nstartDate = today \r\nstartTime = now\r\n", L"today", L"now"},
+           DateTimeCase{"[startup]\r\nstartDate = 2031/5/17\r\nstartTime = 21:30\t\r\n", L"2031/5/17",
+                        L"21:30"},
        }) {
     ASSERT_TRUE(WriteConfig(c.file));
     std::wstring date = L"unread";
@@ -193,6 +204,10 @@ TEST_F(StartupOptionsTest, SkyCulture) {
            std::tuple{"[search]\r\nSkyCulture=..\\..\\..\\Windows\r\n", true, L"western"},
            std::tuple{"[search]\r\nSkyCulture=inuit/../../x\r\n", true, L"western"},
            std::tuple{"[search]\r\nSkyCulture=..\r\n", true, L"western"},
+           // As a hand edit has them, blanks around the "=".
+           std::tuple{"[search]\r\nSkyCulture = western\r\n", true, L"western"},
+           std::tuple{"[search]\r\nSkyCulture = inuit \t\r\n", false, L"inuit"},
+           std::tuple{"[search]\r\nSkyCulture =  \r\n", true, L"western"},
        }) {
     ASSERT_TRUE(WriteConfig(file));
     RunAsConsole([&] { western = ReadSkyCultureSetting(culture); });

@@ -3,6 +3,7 @@
 #include "src/util/compare_no_case.h"
 #include "src/util/date_text.h"
 #include "src/util/folder_listings.h"
+#include "src/util/number_text.h"
 #include "src/util/split_string.h"
 #include "src/util/stopwatch.h"
 #include "tests/platform/desktop_fixture.h"
@@ -30,6 +31,36 @@ TEST(SharedHelpersTest, SplitStringKeepsInnerEmptyPieces) {
     pieces.erase(pieces.begin());
     EXPECT_EQ(pieces, c.pieces) << c.text;
   }
+}
+
+struct PlainDecimalCase {
+  const wchar_t* text;
+  std::optional<double> value;
+};
+
+TEST(SharedHelpersTest, PlainDecimalsAreDigitsWithAtMostOnePoint) {
+  for (const PlainDecimalCase& c : {
+           PlainDecimalCase{L"0.5", 0.5},
+           PlainDecimalCase{L".25", 0.25},
+           PlainDecimalCase{L"12", 12.0},
+           PlainDecimalCase{L"1.", 1.0},
+           PlainDecimalCase{L"", std::nullopt},
+           PlainDecimalCase{L".", std::nullopt},
+           PlainDecimalCase{L"1.2.3", std::nullopt},
+           PlainDecimalCase{L" 1", std::nullopt},
+           PlainDecimalCase{L"+1", std::nullopt},
+           PlainDecimalCase{L"-1", std::nullopt},
+           PlainDecimalCase{L"0x0.8", std::nullopt},
+           PlainDecimalCase{L"0x1p-1", std::nullopt},
+           PlainDecimalCase{L"5e-1", std::nullopt},
+           PlainDecimalCase{L"1e999", std::nullopt},
+           PlainDecimalCase{L"inf", std::nullopt},
+           PlainDecimalCase{L"nan", std::nullopt},
+           PlainDecimalCase{L"30 degrees", std::nullopt},
+       }) {
+    EXPECT_EQ(ReadPlainDecimal(c.text), c.value) << testing::PrintToString(std::wstring(c.text));
+  }
+  EXPECT_EQ(ReadPlainDecimal(std::wstring(400, L'9')), std::nullopt);
 }
 
 TEST(SharedHelpersTest, CompareNoCaseFoldsOnlyLetters) {

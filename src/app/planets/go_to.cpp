@@ -11,6 +11,7 @@
 #include "src/settings/ini_files.h"
 #include "src/util/format_text.h"
 #include "src/util/number_text.h"
+#include "src/util/text_trim.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ constexpr wchar_t TrackingOn[] = L"OrvMovementMgr.setFlagTracking(true);\r";
 double CatalogueFieldOfView(const std::wstring& name) {
   const std::optional<std::wstring> entry = ReadIniEntry(ConsoleIniFile, CatalogueFovSection, name);
   if (!entry) return DefaultCatalogueFov;
-  const double fov = ReadLeadingDecimal(*entry);
-  return fov > 0 ? fov : DefaultCatalogueFov;
+  // Orvenna's zoomTo takes no infinite or hexadecimal field: it refuses the whole script.
+  const std::optional<double> fov = ReadPlainDecimal(StripWhiteSpace(*entry));
+  return fov && *fov > 0 ? *fov : DefaultCatalogueFov;
 }
 
 }  // namespace

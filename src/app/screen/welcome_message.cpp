@@ -54,6 +54,37 @@ std::wstring ReadColour(std::wstring_view text) {
   return wellFormed ? std::wstring(digits) : std::wstring(DefaultColour);
 }
 
+constexpr wchar_t ZeroWidthJoiner = L'\x200D';
+
+struct CodePointRange {
+  wchar_t first;
+  wchar_t last;
+};
+// Marks drawn onto the character before them (a decomposed "ş" is "s" and a cedilla), and the
+// joiners and selectors that make one character of several code points.
+constexpr CodePointRange JoiningMarks[] = {
+    {L'\x0300', L'\x036F'}, {L'\x1AB0', L'\x1AFF'},
+    {L'\x1DC0', L'\x1DFF'}, {ZeroWidthJoiner, ZeroWidthJoiner},
+    {L'\x20D0', L'\x20FF'}, {L'\xFE00', L'\xFE0F'},
+    {L'\xFE20', L'\xFE2F'},
+};
+
+bool JoinsThePreviousCharacter(wchar_t c) {
+  return std::any_of(std::begin(JoiningMarks), std::end(JoiningMarks),
+                     [c](const CodePointRange& range) { return c >= range.first && c <= range.last; });
+}
+
+// The first characters of the text, each whole with the marks on it.
+std::wstring FirstCharacters(const std::wstring& text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size(); ++end) {
+    if (end > 0 && (JoinsThePreviousCharacter(text[end]) || text[end - 1] == ZeroWidthJoiner)) continue;
+    if (taken == count) break;
+    ++taken;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 std::optional<WelcomeMessage> ParseWelcomeMessage(const WelcomeKeyReader& read) {
@@ -67,7 +98,7 @@ std::optional<WelcomeMessage> ParseWelcomeMessage(const WelcomeKeyReader& read) 
   if (CompareTextNoCase(*values[0], L"true") != 0 && CompareTextNoCase(*values[0], L"on") != 0)
     return std::nullopt;
   WelcomeMessage message;
-  message.text = values[1]->substr(0, MaxTextLength);
+  message.text = FirstCharacters(*values[1], MaxTextLength);
   message.durationSeconds = ReadInRange(*values[2], DurationRange);
   message.fontSize = ReadInRange(*values[3], FontSizeRange);
   message.colour = ReadColour(*values[4]);
@@ -96,8 +127,8 @@ void COrvennaConsoleDlg::ShowWelcomeMessage() {
     ShowStatusMessage(FlyByNotice + language, FlyByNoticeMs);
     return;
   }
-  const std::optional<WelcomeMessage> message =
-      ParseWelcomeMessage([](const wchar_t* key) { return ReadIniEntry(WelcomeIni, WelcomeSection, key); });
+  const std::optional<WelcomeMessage> message = ParseWelcomeMessage(
+      [](const wchar_t* key) { return ReadTextIniEntry(WelcomeIni, WelcomeSection, key); });
   if (!message) return;
   HWND main = FindPlanetariumWindow();
   if (main == nullptr) return;

@@ -8,6 +8,7 @@
 #include "src/app/orvenna_console_dlg.h"
 #include "src/settings/console_settings.h"
 #include "src/settings/ini_files.h"
+#include "src/settings/name_settings.h"
 #include "src/settings/startup_options.h"
 #include "src/util/compare_no_case.h"
 #include "src/util/number_text.h"
@@ -142,8 +143,7 @@ StartStateValues COrvennaConsoleDlg::ReadStartStateValues(StartStateScriptUse us
   values.meteorPlugin = meteorPluginLoaded;
   meteorMarkerState = 0;
   values.moonScale = moonScaleOn;
-  std::optional<std::wstring> starNames = ReadIniEntry(ConsoleIniFile, L"star_appearance", L"showStarNames");
-  values.showStarNames = !starNames || IsIniSwitchOn(*starNames);
+  values.showStarNames = ReadShowStarNames();
   if (use == StartStateScriptUse::Reset) {
     if (std::optional<std::wstring> fog = ReadIniEntry(PlanetariumConfigIni, L"landscape", L"flag_fog"))
       values.planetLabelsByFog = CompareTextNoCase(*fog, L"true") == 0;

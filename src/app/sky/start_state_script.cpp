@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "src/link/script_literal.h"
+#include "src/settings/start_time.h"
 #include "src/util/calendar.h"
 #include "src/util/compare_no_case.h"
+#include "src/util/number_text.h"
 #include "src/util/split_string.h"
 
 namespace {
 
 constexpr wchar_t NoonTime[] = L"12:00:00";
-constexpr std::size_t LongestNumberPiece = 5;
 
 template <typename... Args>
 std::wstring Format(const wchar_t* format, Args... args) {
@@ -140,27 +141,11 @@ std::wstring RecordingHeader(const StartStateValues& values) {
   return script;
 }
 
-// A whole number of one to five digits.
-std::optional<int> SmallNumber(std::wstring_view text) {
-  if (text.empty() || text.size() > LongestNumberPiece) return std::nullopt;
-  int value = 0;
-  for (wchar_t digit : text) {
-    if (digit < L'0' || digit > L'9') return std::nullopt;
-    value = value * 10 + (digit - L'0');
-  }
-  return value;
-}
-
 // H:MM or H:MM:SS of a day, as "HH:MM:SS".
 std::optional<std::wstring> TimeOfDay(std::wstring_view text) {
-  std::vector<std::wstring> pieces;
-  const int count = SplitString(text, L":", pieces);
-  if (count < 2 || count > 3 || text.back() == L':') return std::nullopt;
-  std::optional<int> hour = SmallNumber(pieces[0]);
-  std::optional<int> minute = SmallNumber(pieces[1]);
-  std::optional<int> second = count == 3 ? SmallNumber(pieces[2]) : 0;
-  if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-  return Format(L"%02d:%02d:%02d", *hour, *minute, *second);
+  const StartTimeParts parts = ParseStartTime(text);
+  if (parts.error != 0) return std::nullopt;
+  return Format(L"%02d:%02d:%02d", parts.hour, parts.minute, parts.second);
 }
 
 struct YearMonthDay {
@@ -173,9 +158,9 @@ struct YearMonthDay {
 std::optional<YearMonthDay> CalendarDay(std::wstring_view text) {
   std::vector<std::wstring> pieces;
   if (SplitString(text, L"/-", pieces) != 3) return std::nullopt;
-  std::optional<int> year = SmallNumber(pieces[0]);
-  std::optional<int> month = SmallNumber(pieces[1]);
-  std::optional<int> day = SmallNumber(pieces[2]);
+  std::optional<int> year = ReadSmallNumber(pieces[0]);
+  std::optional<int> month = ReadSmallNumber(pieces[1]);
+  std::optional<int> day = ReadSmallNumber(pieces[2]);
   if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
       *day > DaysInMonth(*year, *month))
     return std::nullopt;

@@ -10,6 +10,6 @@ struct SearchSettings {
   std::wstring cultureName;  // the sky culture's folder name
 };
 
-// useYourOwnLanguage: Latin unless it is "true" or "on", the interface language when missing.
+// useYourOwnLanguage: the interface language when missing or "true" or "on", else Latin.
 // SkyCulture: western when missing or empty.
 SearchSettings ReadSearchSettings();

@@ -14,6 +14,7 @@
 #include "src/dialogs/options/options_keys.h"
 #include "src/settings/console_settings.h"
 #include "src/settings/ini_files.h"
+#include "src/settings/start_time.h"
 #include "src/settings/startup_options.h"
 #include "src/util/compare_no_case.h"
 #include "src/util/folder_listings.h"

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "src/settings/ini_files.h"
+#include "src/settings/name_settings.h"
 #include "src/settings/startup_options.h"
 #include "src/util/compare_no_case.h"
 #include "src/util/date_text.h"
@@ -103,11 +104,11 @@ int DaysInMonth(int year, int month) {
 AdvancedSettings ReadAdvancedSettings(bool mpvAvailable) {
   AdvancedSettings s;
   ReadStartupToggles(s.startAtmo, s.startFog, s.startMilkyWay);
-  s.showStarNames = IsIniSwitchOn(Entry(StarAppearance, L"showStarNames").value_or(L""));
+  s.showStarNames = ReadShowStarNames();
   s.wantMoonScale = IsIniSwitchOn(Entry(Startup, L"wantMoonScale").value_or(L""));
   s.justDoTheMovement = IsOneOf(Entry(Behavior, L"JustDoTheMovementOnPole"), {L"true", L"on"});
   s.useMpv = mpvAvailable && IsOneOf(Entry(Behavior, L"usePlayer"), {MpvPlayer});
-  s.useOwnLanguage = IsOneOf(Entry(Search, L"useYourOwnLanguage"), {L"true", L"on"});
+  s.useOwnLanguage = ReadUseOwnLanguage();
   if (!ReadStarMagnitudes(s.starAbsMag, s.starRelMag)) {
     s.starAbsMag = 100;
     s.starRelMag = 110;
@@ -127,7 +128,7 @@ AdvancedSettings ReadAdvancedSettings(bool mpvAvailable) {
     s.afterFlyby = AfterFlyby::DoNothing;
   else
     s.afterFlyby = IsOneOf(after, {L"landonamoon"}) ? AfterFlyby::LandOnAMoon : AfterFlyby::ResetPosition;
-  s.skyCulture = Entry(Search, L"SkyCulture");
+  s.skyCulture = ReadStoredSkyCulture();
   s.boundariesColor = ReadBoundaries();
   // A file without the keys (one another reader made) means the system's date and time.
   if (!ReadStartDateTime(s.startDate, s.startTime) || s.startDate.empty()) s.startDate = TodayStartDate;
@@ -188,23 +189,6 @@ std::vector<AdvancedEntry> AdvancedEntriesToWrite(const AdvancedSettings& s,
   entries.push_back({Startup, L"startDate", s.startDate});
   entries.push_back({Startup, L"startTime", s.startTime});
   return entries;
-}
-
-StartTimeParts ParseStartTime(const std::wstring& text) {
-  std::vector<std::wstring> pieces;
-  StartTimeParts parts;
-  if (SplitString(text, L":-", pieces) != 3) {
-    parts.error = 100020;
-    return parts;
-  }
-  const long hour = ReadLeadingInteger(pieces[0]);
-  const long minute = ReadLeadingInteger(pieces[1]);
-  const long second = ReadLeadingInteger(pieces[2]);
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-    parts.error = 100021;
-    return parts;
-  }
-  return {static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second), 0};
 }
 
 std::optional<SYSTEMTIME> ParseStartDate(const std::wstring& text) {

@@ -35,11 +35,11 @@ struct AdvancedSettings {
   bool startAtmo = false;
   bool startFog = false;
   bool startMilkyWay = false;
-  bool showStarNames = false;
+  bool showStarNames = true;
   bool wantMoonScale = false;
   bool justDoTheMovement = false;
   bool useMpv = false;
-  bool useOwnLanguage = false;
+  bool useOwnLanguage = true;
   int starAbsMag = 100;
   int starRelMag = 110;
   int zoomSpeed = 10;
@@ -50,7 +50,7 @@ struct AdvancedSettings {
   std::array<FlybyDuration, FlybyBodyCount> flyby{};
   // None when no radio of the group is ticked.
   std::optional<AfterFlyby> afterFlyby = AfterFlyby::DoNothing;
-  // None when the key is missing.
+  // None when the key is missing or blank.
   std::optional<std::wstring> skyCulture;
   COLORREF boundariesColor = RGB(255, 255, 255);
   // "today", or a date text year/month/day.
@@ -79,14 +79,5 @@ std::wstring ColourFraction(int part);
 // "r,g,b" in those forms.
 std::wstring BoundariesColourText(COLORREF colour);
 
-// The stored start time as hours, minutes and seconds; none with the error number 100020 (not
-// three pieces) or 100021 (a piece out of range).
-struct StartTimeParts {
-  int hour = 12;
-  int minute = 0;
-  int second = 0;
-  int error = 0;
-};
-StartTimeParts ParseStartTime(const std::wstring& text);
 // A start date "year/month/day" of a real day; none for any other text.
 std::optional<SYSTEMTIME> ParseStartDate(const std::wstring& text);
