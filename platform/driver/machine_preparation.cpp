@@ -262,6 +262,17 @@ Outcome make_file(DesktopUser&, const Arguments& arguments) {
   return Outcome::failure(kind_usage());
 }
 
+// A machine where a program has not yet made a file of its own: a file that is not there is fine.
+Outcome delete_file(DesktopUser&, const Arguments& arguments) {
+  if (arguments.size() != 1) return Outcome::failure("expected: delfile PATH");
+  const std::optional<std::wstring> path = full_path(arguments[0]);
+  if (!path) return not_full(arguments[0]);
+  if (DeleteFileW(path->c_str())) return Outcome::done();
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Outcome::done();
+  return Outcome::failure("cannot delete " + narrow(*path) + error_text(error));
+}
+
 // A key, name, value or path is cut short at a NUL by the calls that take it, and a line break or
 // other control character has no place in any of them: such a word is refused before it is used.
 ScenarioRunner::Verb refusing_control_characters(ScenarioRunner::Verb verb) {
@@ -291,6 +302,7 @@ void add_preparation_verbs(ScenarioRunner& runner) {
   runner.add_verb("ini", refusing_control_characters(&set_ini_value), kThreeWordsAndValue);
   runner.add_verb("makefile", refusing_control_characters(&make_file),
                   {.takes_rest = true, .fixed_words = 2, .prepares = true});
+  runner.add_verb("delfile", refusing_control_characters(&delete_file), {.prepares = true});
 }
 
 }  // namespace driver

@@ -213,6 +213,19 @@ TEST_F(MachinePreparationTest, MakefileWritesTextWithItsEscapesAndBlanks) {
             "core.wait(1);\r\n  LandscapeMgr.setFlagAtmosphere(false);\t# off\\");
 }
 
+TEST_F(MachinePreparationTest, DelfileTakesAFileAwayAndAFileNotThereIsFine) {
+  driver::ScenarioResult result =
+      run("makefile C:\\Shows\\a.txt text a\ndelfile C:\\Shows\\a.txt\n"
+          "delfile C:\\Shows\\a.txt\ndelfile C:\\Nowhere\\b.txt\n");
+  ASSERT_TRUE(result) << result.line << ": " << result.reason;
+  EXPECT_EQ(GetFileAttributesW(L"C:\\Shows\\a.txt"), INVALID_FILE_ATTRIBUTES);
+  result = run("makefile C:\\Shows\\Folder\\c.txt text c\ndelfile C:\\Shows\\Folder\n");
+  EXPECT_FALSE(result) << "a folder is no file";
+  EXPECT_EQ(result.line, 2);
+  result = run("delfile Shows\\a.txt\n");
+  EXPECT_FALSE(result);
+}
+
 TEST_F(MachinePreparationTest, MakefileWritesUtf16LittleEndianWithOrWithoutItsMark) {
   driver::ScenarioResult result =
       run("makefile C:\\Shows\\a.ocsf utf16 x@\\r\u00e9\\n\n"
