@@ -1,6 +1,8 @@
 # What the end-to-end checks read from the dumps of the folder they run in, and their verdict.
 import json
+import struct
 import sys
+import zlib
 
 
 def load(name):
@@ -31,6 +33,41 @@ def count(name, message, wparam, origin=None):
 
 def timers(name):
     return [t["id"] for t in load(name)["timers"]]
+
+
+def png_pixels(path):
+    """Width, height, channels and rows of a non-interlaced 8-bit PNG."""
+    data = open(path, "rb").read()
+    at, idat, width = 8, b"", 0
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunk = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", chunk[:10])
+            channels = {2: 3, 6: 4}[colour]
+        elif kind == b"IDAT":
+            idat += chunk
+        at += 12 + length
+    raw, stride, rows, previous = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1: line[i] = (line[i] + a) & 255
+            elif kind == 2: line[i] = (line[i] + b) & 255
+            elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        previous = line
+    return width, height, channels, rows
+
+def pixel(shot, x, y):
+    width, height, channels, rows = shot
+    return tuple(rows[y][x * channels:x * channels + 3])
 
 
 failures = []

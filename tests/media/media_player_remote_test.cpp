@@ -148,6 +148,27 @@ TEST_F(MediaPlayerRemoteTest, AVideoPlaysInsideOrvennasViewAndTheRemotesKeysDriv
   EXPECT_EQ(playResult, 1);
 }
 
+TEST_F(MediaPlayerRemoteTest, AVideoPlayedToItsEndLeavesOrvennasViewAndTheRemoteStopped) {
+  MakeClip(L"C:\\Shows\\short.mp4", {.seconds = 2});
+  VideoOptions options = Video();
+  options.fileName = L"C:\\Shows\\short.mp4";
+  options.fullScreen = true;
+  HWND remote = StartVideo(options);
+  const HWND host = Control(0).host;
+  ASSERT_TRUE(IsWindow(host));
+  Wait(1500);
+  EXPECT_TRUE(IsWindow(host)) << "still playing";
+  Wait(1000);
+  EXPECT_FALSE(IsWindow(host)) << "the ended video's black host stays over Orvenna's view";
+  EXPECT_NE(ShownDialog(L"Player"), nullptr) << "the remote stays open";
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(remote, MoveRight))) << "the move keys go with the video";
+  EXPECT_EQ(StatusLine(), L"") << "a video that played to its end did not fail";
+  Press(remote, PlayPause);
+  Wait(VideoOpens);
+  EXPECT_EQ(Control(1).state, "playing") << "play starts the clip again";
+  Press(remote, IDCANCEL);
+}
+
 TEST_F(MediaPlayerRemoteTest, TheVolumeStaysWithinItsBounds) {
   struct Case {
     int volume;

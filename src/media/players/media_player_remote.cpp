@@ -164,6 +164,7 @@ void CWMPlayVideo::StopMediaPlayer() {
   }
   // A paused video stops too.
   if (controls == nullptr) return;
+  StopWatchingVideoEnd();
   controls->stop();
   Release(controls);
   player->close();

@@ -67,6 +67,7 @@ class CWMPlayVideo : public CDialog {
   // The first look after a start, for a player that ended at once.
   void LookSoonForEarlyEnd();
   bool EndedAtOnce();
+  void StopWatchingVideoEnd();
   // The next position of the video for a move button, within the view; false when it may not go.
   bool StepPosition(UINT id, const CRect& view, const CRect& video);
 
