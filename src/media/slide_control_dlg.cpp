@@ -121,20 +121,16 @@ void CSlideControlDlg::OnCountdownTick() {
   countdown_.SetPos(progress_);
 }
 
-bool CSlideControlDlg::WrapOrEnd(bool fadeOut) {
+bool CSlideControlDlg::WrapOrEnd(bool hideAtOnce) {
   if (main_->slideIndex < main_->slideCount) return true;
   if (loop_) {
     main_->slideIndex = 0;
     return true;
   }
   KillAllTimers();
+  // The fade is the caller's, as after stop: a second fade-out would cut this one short.
   CExternalImage& overlay = main_->pictureOverlays[k_];
-  if (fadeOut) {
-    main_->pictureBackdrop.Hide();
-    overlay.FadeOut();
-  } else if (overlay.IsVisible()) {
-    overlay.Hide();
-  }
+  if (hideAtOnce && overlay.IsVisible()) overlay.Hide();
   EndDialog(SlideShowEnded);
   return false;
 }
@@ -145,14 +141,14 @@ void CSlideControlDlg::OnTimer(UINT_PTR id) {
       OnCountdownTick();
       return;
     case NextPictureTimer:
-      if (!WrapOrEnd(true)) return;
+      if (!WrapOrEnd(false)) return;
       ShowSlide();
       ArmCountdown();
       return;
     case ResumedPictureTimer:
       KillTimer(ResumedPictureTimer);
       KillTimer(CountdownTimer);
-      if (!WrapOrEnd(false)) return;
+      if (!WrapOrEnd(true)) return;
       StartPicture();
       return;
     default:

@@ -13,7 +13,7 @@
 class COrvennaConsoleDlg;
 
 inline constexpr UINT SlideControlTemplate = 97;
-// DoModal's result when the show was stopped or ran out.
+// DoModal's result when the show was stopped or ran out: the caller fades the picture out.
 inline constexpr INT_PTR SlideShowEnded = 1;
 
 class CSlideControlDlg : public CDialog {
@@ -41,8 +41,9 @@ class CSlideControlDlg : public CDialog {
   // Overlay k shows the next picture of the list, with the countdown full.
   void ShowSlide();
   void OnCountdownTick();
-  // At the end of the list: false when the show is over and the dialog has ended.
-  bool WrapOrEnd(bool fadeOut);
+  // At the end of the list: false when the show is over and the dialog has ended; hideAtOnce
+  // takes the last picture away without its fade.
+  bool WrapOrEnd(bool hideAtOnce);
   void StartPicture();
   void ArmCountdown();
   void KillAllTimers();

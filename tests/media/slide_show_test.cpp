@@ -164,6 +164,28 @@ TEST_F(SlideShowTest, AShowOfSeveralPicturesRunsUnderItsRemoteAndTheEndTakesTheP
   EXPECT_NE(ShownDialog(L"Slide show"), nullptr);
 }
 
+TEST_F(SlideShowTest, AShowOnceThroughFadesItsLastPictureOutAtItsEnd) {
+  OpenBrowser(3);
+  Press(browser, 1740);
+  ASSERT_NE(ShownDialog(L"Slide show remote"), nullptr);
+  // Three pictures of five seconds, the clock in small steps so that every timer fires when due.
+  for (int passed = 0; passed < 15000; passed += 50)
+    Wait(50);
+  ASSERT_EQ(ShownDialog(L"Slide show remote"), nullptr) << "the show ran out";
+  EXPECT_FALSE(dialog->pictureBackdrop.IsVisible());
+  const CExternalImage& overlay = dialog->pictureOverlays[6];
+  int previous = 256;
+  for (int step = 0; step < 10; ++step) {
+    ASSERT_TRUE(overlay.IsVisible()) << "still fading " << step * 100 << " ms after the end";
+    EXPECT_LT(overlay.GetCurrentAlpha(), previous) << step * 100 << " ms after the end";
+    previous = overlay.GetCurrentAlpha();
+    Wait(100);
+  }
+  EXPECT_GT(previous, 0);
+  Wait(1000);
+  EXPECT_FALSE(overlay.IsVisible()) << "hidden at the end of its fade";
+}
+
 TEST_F(SlideShowTest, AClickedThumbnailIsShownAndHideImageTakesItAway) {
   OpenBrowser(3);
   RECT frame{};
