@@ -1,7 +1,9 @@
 #include "src/media/media_button_face.h"
 
 #include <array>
+#include <optional>
 
+#include "src/app/orvenna_console_dlg.h"
 #include "src/media/media_class.h"
 #include "src/util/localized_text.h"
 
@@ -42,6 +44,14 @@ UINT FolderWord(int type) {
 
 int FolderKind(int type) {
   return type >= ScriptKind && type <= VideoKind ? type : AudioKind;
+}
+
+// A picture's path may begin with an environment variable, as the picture shown expands it.
+bool FindButtonMedia(const MediaButtonSetup& setup, std::wstring* ownName) {
+  if (setup.wholeFolder || ClassifyMediaFile(setup.path) != MediaClass::Picture)
+    return FindMediaPath(setup.path, ownName);
+  const std::optional<std::wstring> picture = ExpandEmergencyPath(setup.path);
+  return picture && FindMediaPath(*picture, ownName);
 }
 
 std::wstring Tooltip(const MediaButtonSetup& setup) {
@@ -94,7 +104,7 @@ MediaButtonFace DescribeMediaButton(const MediaButtonSetup& setup, bool active, 
     return face;
   }
   std::wstring ownName;
-  const bool found = FindMediaPath(setup.path, &ownName);
+  const bool found = FindButtonMedia(setup, &ownName);
   if (setup.wholeFolder) {
     face.kind = FolderKind(setup.type);
     face.caption = Text(FolderWord(setup.type), language) + ownName;

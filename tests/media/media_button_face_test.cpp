@@ -38,6 +38,7 @@ class MediaButtonFaceTest : public MediaTest {};
 TEST_F(MediaButtonFaceTest, CaptionsKindsAndTipsFollowTheSetUp) {
   MakePicture(L"Shows\\m31.png");
   MakePicture(L"Shows\\Folder\\a.png");
+  MakePicture(L"Users\\presenter\\Pictures\\m42.png");
   for (const wchar_t* name : {L"track.MP3", L"clip.MPEG", L"intro.ovs", L"notes.txt"}) {
     const std::filesystem::path file = machine.data_folder() / "C" / "Shows" / name;
     std::FILE* made = std::fopen(file.c_str(), "w");
@@ -87,6 +88,18 @@ TEST_F(MediaButtonFaceTest, CaptionsKindsAndTipsFollowTheSetUp) {
        L"C:\\Shows\\intro.ovs"},
       {{1, L"C:\\Shows\\m31.png", false}, false, false, L"PHOTO\nm31", PictureKind, L"C:\\Shows\\m31.png"},
       {{1, L"C:\\Shows\\m31.png", false}, false, true, L"(Hide)", PictureKind, L"C:\\Shows\\m31.png"},
+      {{1, L"%USERPROFILE%\\Pictures\\m42.png", false},
+       false,
+       false,
+       L"PHOTO\nm42",
+       PictureKind,
+       L"%USERPROFILE%\\Pictures\\m42.png"},
+      {{1, L"%USERPROFILE\\Pictures\\m42.png", false},
+       false,
+       false,
+       L"FILE NOT FOUND",
+       PictureKind,
+       L"%USERPROFILE\\Pictures\\m42.png"},
       {{1, L"C:\\Shows\\notes.txt", false},
        false,
        false,
