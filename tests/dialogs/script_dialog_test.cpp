@@ -333,29 +333,35 @@ TEST_F(VideoOptionsTest, RotationAndFlipOnlyWithMpvAndTheRotationWithinACircle) 
   StoreValue(L"ScriptName_3", TextValue(L"C:\\Shows\\clip.mp4"));
   StoreValue(L"rotation_4", DwordValue(90));
   struct Case {
-    bool mpv;
+    bool chosen;
+    bool installed;
     std::wstring shown;
     std::wstring typed;
     int stored;
   };
+  // Without mpv the field reads 0 and the stored rotation is kept for when mpv plays again.
   for (const Case& c : {
-           Case{false, L"0", L"", 0},
-           Case{true, L"90", L"360", 0},
-           Case{true, L"90", L"365", 5},
-           Case{true, L"90", L"270", 270},
+           Case{false, false, L"0", L"", 90},
+           Case{true, false, L"0", L"", 90},
+           Case{false, true, L"0", L"", 90},
+           Case{true, true, L"90", L"360", 0},
+           Case{true, true, L"90", L"365", 5},
+           Case{true, true, L"90", L"270", 270},
        }) {
-    SCOPED_TRACE(testing::PrintToString(c.typed));
-    ASSERT_TRUE(WriteIniValue(ConsoleIniFile, L"behavior", L"usePlayer", c.mpv ? L"mpv" : L"wmp"));
-    if (c.mpv) {
+    SCOPED_TRACE(testing::PrintToString(c.typed) + (c.chosen ? " chosen" : "") +
+                 (c.installed ? " installed" : ""));
+    ASSERT_TRUE(WriteIniValue(ConsoleIniFile, L"behavior", L"usePlayer", c.chosen ? L"mpv" : L"wmp"));
+    if (c.installed) {
       ASSERT_TRUE(write_file(MpvProgram, "mpv"));
     } else {
       DeleteFileW(MpvProgram);
     }
+    const bool mpv = c.chosen && c.installed;
     OpenOptions(L"C:\\Shows\\clip.mp4");
     EXPECT_EQ(Text(CVideoOptions::RotationEdit), c.shown);
-    EXPECT_EQ(Enabled(CVideoOptions::RotationEdit), c.mpv);
-    EXPECT_EQ(Enabled(CVideoOptions::FlipCheck), c.mpv);
-    if (c.mpv) Retype(CVideoOptions::RotationEdit, c.typed);
+    EXPECT_EQ(Enabled(CVideoOptions::RotationEdit), mpv);
+    EXPECT_EQ(Enabled(CVideoOptions::FlipCheck), mpv);
+    if (mpv) Retype(CVideoOptions::RotationEdit, c.typed);
     ASSERT_TRUE(Done(user.click(CVideoOptions::SaveId)));
     EXPECT_EQ(saved.rotation, c.stored);
   }

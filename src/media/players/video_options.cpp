@@ -82,10 +82,10 @@ BOOL CVideoOptions::OnInitDialog() {
   for (int id : PlacementEdits)
     GetDlgItem(id)->SendMessage(EM_LIMITTEXT, PlacementDigits);
   GetDlgItem(RotationEdit)->SendMessage(EM_LIMITTEXT, RotationDigits);
-  const bool mpv = MpvProgramInstalled() && IsMpvPlayerSelected();
-  SetDlgItemText(RotationEdit, std::to_wstring(mpv ? loaded_.rotation : 0).c_str());
-  EnableItem(*this, RotationEdit, mpv);
-  EnableItem(*this, FlipCheck, mpv);
+  mpvOptionsInUse_ = MpvProgramInstalled() && IsMpvPlayerSelected();
+  SetDlgItemText(RotationEdit, std::to_wstring(mpvOptionsInUse_ ? loaded_.rotation : 0).c_str());
+  EnableItem(*this, RotationEdit, mpvOptionsInUse_);
+  EnableItem(*this, FlipCheck, mpvOptionsInUse_);
   ShowPlacement();
   SetChecked(*this, FlipCheck, loaded_.flip);
   return TRUE;
@@ -165,7 +165,9 @@ void CVideoOptions::OnSave() {
   saved.yOffset = Number(YOffsetEdit, PlacementDigits);
   saved.width = Number(WidthEdit, PlacementDigits);
   saved.height = Number(HeightEdit, PlacementDigits);
-  saved.rotation = VideoRotationInRange(Number(RotationEdit, RotationDigits));
+  // Without mpv the field shows 0, not the rotation kept for when mpv plays again.
+  saved.rotation =
+      mpvOptionsInUse_ ? VideoRotationInRange(Number(RotationEdit, RotationDigits)) : loaded_.rotation;
   kept_ = saved;
   EndDialog(Saved);
 }

@@ -66,6 +66,8 @@ class CVideoOptions : public CDialog {
   std::optional<VideoOptions>& kept_;
   VideoOptions loaded_;
   std::wstring storedPath_;
+  // mpv is chosen and installed: the rotation and the flip can be changed.
+  bool mpvOptionsInUse_ = false;
   int widthLimit = 0;
   int heightLimit = 0;
   CSliderCtrl volume_;
