@@ -166,7 +166,7 @@ void CFolderDialog::Pick(const std::wstring& entry) {
   switch (main_->mediaKind) {
     case VideoKind:
       EndDialog(0);
-      main_->PlayVideo(suffix, k_);
+      panel_->PlayVideoInPlaceOfPictures(k_, suffix);
       return;
     case AudioKind:
       EndDialog(0);

@@ -240,7 +240,7 @@ void CMultimediaControlDlg::PressFile(int k, unsigned language) {
         ShowRefusal(BackgroundAudioRefusal, language);
         return;
       }
-      owner->PlayVideo(L"", k);
+      PlayVideoInPlaceOfPictures(k, L"");
       return;
     case MediaClass::Script:
       PressScriptFile(k);
@@ -283,6 +283,11 @@ void CMultimediaControlDlg::PressPictureFile(int k, unsigned language) {
   if (!owner->ShowImageOverPlanetarium(k, LoadScriptName(k))) return;
   SetCaption(k, HideCaption(language));
   owner->mediaActive[k] = true;
+}
+
+void CMultimediaControlDlg::PlayVideoInPlaceOfPictures(int k, const std::wstring& suffix) {
+  PutAwayPictures(true, ReadLanguage());
+  owner->PlayVideo(suffix, k);
 }
 
 void CMultimediaControlDlg::PressScriptFile(int k) {

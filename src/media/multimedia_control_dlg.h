@@ -32,6 +32,9 @@ class CMultimediaControlDlg : public CDialog {
   void ShowAudioStopped(int k);
   // The panel in front again after a script was started or stopped.
   void TakeForeground();
+  // Button k's video (the name picked in its folder after its path) played in the remote once
+  // the pictures are put away: Orvenna's view, and the media player in it, lies under them.
+  void PlayVideoInPlaceOfPictures(int k, const std::wstring& suffix);
 
  protected:
   BOOL OnInitDialog() override;

@@ -9,7 +9,7 @@ python3 - "$here" <<'PY'
 import sys
 
 sys.path.insert(0, sys.argv[1])
-from show_dumps import console_shows, control, expect, finish, load, orvenna, pixel, png_pixels
+from show_dumps import console_shows, control, dome_centre, expect, finish, load, orvenna, pictures, pixel, png_pixels
 
 def players(name):
     return load(name)["programs"]["media_player"]["controls"]
@@ -21,23 +21,6 @@ def player_of(name, file):
 def sound(name):
     streams = [s for s in load(name)["programs"]["audio"] if s["program"] == "OrvennaConsole.exe" and s["open"]]
     return max((s["rms"] for s in streams), default=0)
-
-def pictures(name):
-    """The console's visible square windows over Orvenna: the pictures and their backdrop."""
-    found = []
-    for w in load(name)["windows"]:
-        left, top, right, bottom = w["rect"]
-        if (w.get("program") == "OrvennaConsole.exe" and w["owner"] != "0x0" and w["visible"]
-                and w["class"] != "#32770" and right - left == bottom - top and right - left > 100):
-            found.append(w)
-    return found
-
-def dome_centre(name):
-    for w in load(name)["windows"]:
-        if w["class"] == "Qt5QWindowOwnDCIcon" and w["visible"]:
-            left, top, right, bottom = w["rect"]
-            return (left + right) // 2, (top + bottom) // 2
-    return None
 
 def pixels_in(shot, rect):
     left, top, right, bottom = rect

@@ -35,6 +35,26 @@ def timers(name):
     return [t["id"] for t in load(name)["timers"]]
 
 
+def pictures(name):
+    """The console's visible square windows over Orvenna: the pictures and their backdrop."""
+    found = []
+    for w in load(name)["windows"]:
+        left, top, right, bottom = w["rect"]
+        if (w.get("program") == "OrvennaConsole.exe" and w["owner"] != "0x0" and w["visible"]
+                and w["class"] != "#32770" and right - left == bottom - top and right - left > 100):
+            found.append(w)
+    return found
+
+
+def dome_centre(name):
+    """The centre of Orvenna's render window on the screen."""
+    for w in load(name)["windows"]:
+        if w["class"] == "Qt5QWindowOwnDCIcon" and w["visible"]:
+            left, top, right, bottom = w["rect"]
+            return (left + right) // 2, (top + bottom) // 2
+    return None
+
+
 def png_pixels(path):
     """Width, height, channels and rows of a non-interlaced 8-bit PNG."""
     data = open(path, "rb").read()
@@ -64,6 +84,7 @@ def png_pixels(path):
         rows.append(line)
         previous = line
     return width, height, channels, rows
+
 
 def pixel(shot, x, y):
     width, height, channels, rows = shot

@@ -155,6 +155,20 @@ TEST_F(FolderPickerTest, PickedVideosAndAudioGoToTheirPlayersWithTheirNames) {
   EXPECT_EQ(dialog->videosPlayed[0], (std::pair<std::wstring, int>{L"\\11.mp4", 7}));
 }
 
+TEST_F(FolderPickerTest, APickedVideoPutsThePicturesAwayBeforeItPlays) {
+  MakeFolder(2, 2, "mp4");
+  MakePicture(L"Shows\\m31.png");
+  bool shown = false;
+  Run([&shown](TestConsoleDlg& dlg) { shown = dlg.ShowImageOverPlanetarium(0, L"C:\\Shows\\m31.png"); });
+  ASSERT_TRUE(shown);
+  OpenPicker();
+  ClickRow(0);
+  ASSERT_EQ(dialog->videosPlayed.size(), 1U);
+  EXPECT_FALSE(dialog->pictureBackdrop.IsVisible()) << "the backdrop goes at once";
+  Wait(3000);
+  EXPECT_FALSE(dialog->pictureOverlays[0].IsVisible());
+}
+
 TEST_F(FolderPickerTest, AudioThatPlaysOnMarksItsButtonRunning) {
   MakeFolder(2, 3, "mp3");
   Run([](TestConsoleDlg& dlg) { dlg.audioResult = 5; });

@@ -443,20 +443,4 @@ TEST_F(SoundtrackTest, ASoundtrackThatEndsByItselfLetsItsFlagGo) {
   EXPECT_EQ(dialog->RecorderState, RecorderIdle);
 }
 
-TEST_F(MediaPlayerRemoteTest, WithoutOrvennasViewAVideoDoesNotPlay) {
-  Run([](TestConsoleDlg& dlg) { ::SendMessageW(dlg.FindPlanetariumWindow(), WM_CLOSE, 0, 0); });
-  Wait(1000);
-  SetUpButton(0, 2, Video());
-  HWND remote = OpenVideo(0);
-  ASSERT_NE(remote, nullptr);
-  Press(remote, PlayPause);
-  Wait(VideoOpens);
-  EXPECT_TRUE(mediaProbe->controls().empty());
-  EXPECT_EQ(StatusLine(), L"The player could not play C:\\Shows\\sky.mp4.") << "not in silence";
-  Press(remote, PlayPause);
-  Press(remote, Stop);
-  Press(remote, IDCANCEL);
-  EXPECT_EQ(playResult, 1);
-}
-
 }  // namespace

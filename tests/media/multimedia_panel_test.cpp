@@ -329,6 +329,21 @@ TEST_F(MultimediaPanelTest, BackgroundAudioRefusesAVideo) {
       << testing::PrintToString(StatusLine());
 }
 
+TEST_F(MultimediaPanelTest, AVideoPutsThePicturesAwayBeforeItPlays) {
+  SetUpButtons({{0, 1, L"C:\\Shows\\m31.png"}, {1, 2, L"C:\\Shows\\clip.mp4"}});
+  OpenPanel();
+  PressButton(0);
+  ASSERT_TRUE(dialog->pictureBackdrop.IsVisible());
+  PressButton(1);
+  ASSERT_EQ(dialog->videosPlayed.size(), 1U);
+  EXPECT_FALSE(dialog->pictureBackdrop.IsVisible()) << "the backdrop goes at once";
+  EXPECT_TRUE(dialog->pictureOverlays[0].IsVisible()) << "the picture fades out";
+  EXPECT_EQ(Caption(0), L"PHOTO\nm31");
+  EXPECT_FALSE(dialog->mediaActive[0]);
+  Wait(3000);
+  EXPECT_FALSE(dialog->pictureOverlays[0].IsVisible());
+}
+
 TEST_F(MultimediaPanelTest, APhotoFolderOpensItsSlideShow) {
   MakeSlideFolder(3);
   SetUpButtons({{2, 1, SlideFolder, true}});

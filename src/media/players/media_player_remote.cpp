@@ -132,6 +132,7 @@ void CWMPlayVideo::DestroyHost() {
 
 void CWMPlayVideo::PlayPauseMediaPlayer() {
   if (!playing && controls == nullptr) {
+    if (RefusedWithoutPlanetarium()) return;
     // A remote re-opened on audio that has gone has nothing to play and nothing to tell.
     if (!StartMediaPlayer() && !fileName.empty()) ShowCannotPlay();
     return;

@@ -125,6 +125,7 @@ void CWMPlayVideo::PlayPauseMpv() {
     return;
   }
   ForgetMpv();
+  if (RefusedWithoutPlanetarium()) return;
   const std::wstring arguments = MpvArguments();
   // An mpv that refused its options or its file is gone by the time it would show its window.
   playing = LaunchMpv(ConsoleFolder() + MpvProgram, arguments) == MpvRunning && MpvRuns();

@@ -64,6 +64,9 @@ class CWMPlayVideo : public CDialog {
   void ShowVolume(int value);
   // The status line says the file did not play: its player did not start or ended at once.
   void ShowCannotPlay();
+  // Without Orvenna's view a video has nowhere to play in either player: the status line says
+  // Orvenna is not running, and true comes back. Audio needs no view.
+  bool RefusedWithoutPlanetarium();
   // The first look after a start, for a player that ended at once.
   void LookSoonForEarlyEnd();
   bool EndedAtOnce();
