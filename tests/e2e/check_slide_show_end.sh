@@ -8,17 +8,7 @@ python3 - "$here" <<'PY'
 import sys
 
 sys.path.insert(0, sys.argv[1])
-from show_dumps import expect, finish, load, pixel, png_pixels
-
-def pictures(name):
-    """The console's visible square windows over Orvenna: the pictures and their backdrop."""
-    found = []
-    for w in load(name)["windows"]:
-        left, top, right, bottom = w["rect"]
-        if (w.get("program") == "OrvennaConsole.exe" and w["owner"] != "0x0" and w["visible"]
-                and w["class"] != "#32770" and right - left == bottom - top and right - left > 100):
-            found.append(w)
-    return found
+from show_dumps import expect, finish, load, pictures, pixel, png_pixels
 
 shown = pictures("slides.json")
 expect(len(shown) == 2, "the slide show's picture and backdrop are not up: %r" % shown)
