@@ -3,33 +3,18 @@
 # advanced options' SAVE of the zoom speed left star names and the search's language on in
 # OCconfig.ini, and the next start's start state showed star names.
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 cd "$1"
-python3 - <<'PY'
-import glob, json, sys
+python3 - "$here" <<'PY'
+import sys
 
-def load(name):
-    return json.load(open(name))
+sys.path.insert(0, sys.argv[1])
+from show_dumps import control, expect, finish, load, scripts, user_ini
 
-def scripts(name):
-    return [run["text"] for run in load(name)["programs"]["orvenna"]["scripts"]]
-
-def control(name, id):
-    for c in load(name)["dialog"].get("controls", []):
-        if c["id"] == id:
-            return c["text"]
-    return None
 
 def ini(key):
-    path = glob.glob("machine/C/Users/*/AppData/Roaming/Orvenna/OCconfig.ini")[0]
-    for line in open(path, encoding="latin-1").read().splitlines():
-        if line.split("=")[0] == key:
-            return line.split("=", 1)[1]
-    return None
+    return user_ini("OCconfig.ini", key)
 
-failures = []
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
 
 welcome = 'LabelMgr.labelScreen("Ho\u015f geldiniz \u2013 \u6b22\u8fce\u5149\u4e34",'
 greetings = [s for s in scripts("welcome.json") if "LabelMgr.labelScreen(" in s]
@@ -44,7 +29,5 @@ expect(starts and "StarMgr.setFlagLabels(true);" in starts[-1], "the next start 
        [line for s in starts for line in s.split("\r") if "StarMgr.setFlagLabels" in line])
 expect("star_names" in load("next_start.json")["programs"]["orvenna"]["state"]["on"],
        "Orvenna shows no star names after the next start: %r" % load("next_start.json")["programs"]["orvenna"]["state"]["on"])
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
+finish()
 PY

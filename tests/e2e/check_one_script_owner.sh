@@ -8,7 +8,7 @@ python3 - "$here" <<'PY'
 import sys
 
 sys.path.insert(0, sys.argv[1])
-from show_dumps import control, expect, finish, load, orvenna, timers
+from show_dumps import control, expect, finish, load, orvenna, scripts, timers
 
 RUNNING = "\u25a0"
 
@@ -19,10 +19,6 @@ def state(name):
 
 def atmosphere(name):
     return "atmosphere" in state(name)["on"]
-
-
-def scripts(name):
-    return [run["text"] for run in orvenna(name)["scripts"]]
 
 
 def boxes(name, text):

@@ -1,4 +1,5 @@
 # What the end-to-end checks read from the dumps of the folder they run in, and their verdict.
+import glob
 import json
 import struct
 import sys
@@ -29,6 +30,20 @@ def orvenna(name):
 def count(name, message, wparam, origin=None):
     return sum(1 for m in orvenna(name)["messages"]
                if m["message"] == message and m["wParam"].lower() == wparam and (origin is None or m["origin"] == origin))
+
+
+def scripts(name):
+    """The texts of the scripts Orvenna ran, oldest first."""
+    return [run["text"] for run in orvenna(name)["scripts"]]
+
+
+def user_ini(file, key):
+    """A key's value in a file of Orvenna's user folder on the machine, in any section."""
+    path = glob.glob("machine/C/Users/*/AppData/Roaming/Orvenna/" + file)[0]
+    for line in open(path, encoding="latin-1").read().splitlines():
+        if line.split("=")[0] == key:
+            return line.split("=", 1)[1]
+    return None
 
 
 def timers(name):
