@@ -144,6 +144,10 @@ class COrvennaConsoleDlg : public CDialog, public PlanetariumLink, public Consol
   // script stop and a restart of Orvenna end its console state (timers, captions, flags, the
   // rate a fly-by left) without a key of their own but the ones its own stop sends.
   void ClaimScript(ScriptOwner owner);
+  // RunScript for an action that owns the script once its run has started; false, with nothing
+  // claimed, when it did not start.
+  bool RunScriptFor(ScriptOwner owner, std::wstring text, const std::wstring& name, bool armEndTimer,
+                    int expectedMs);
   void EndScriptOwner();
   // The owner has stopped its own run: nothing owns the script any more.
   void ReleaseScript(ScriptOwner owner);

@@ -36,8 +36,7 @@ void COrvennaConsoleDlg::OnFromHere() {
 
   const TimedScript script =
       FromHereScript(*body, consoleState.fadingDuration, ReadDefaultGround(), LoadHomeLocation());
-  if (!RunScript(script.text, FromHereScriptName, false, FromHereRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script.text, FromHereScriptName, false, FromHereRunMs)) return;
   SetDlgItemText(InformationBoxId, L"");
   if (body->resetsAtmosphereButton) {
     SetDlgItemText(AtmosphereButtonId, LoadConsoleString(AtmosphereCaption + language).c_str());

@@ -62,8 +62,7 @@ void COrvennaConsoleDlg::ReturnHome() {
   const std::wstring home = LoadHomeLocation();
   const std::wstring script = HomePlaceScript(ReadKeepGround(), ReadDefaultGround(), home);
   // The run ends an event's zoom-out with the event; a run that did not start changes nothing.
-  if (!RunScript(script, HomeScriptName, false, HomeScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, HomeScriptName, false, HomeScriptMs)) return;
   HoldScriptFlag(HomeScriptMs);
 
   const unsigned language = ReadLanguage();

@@ -35,8 +35,7 @@ void COrvennaConsoleDlg::OnPoleOrEquator(UINT id) {
 
   const std::wstring script = PoleScript(id, *body, keepGround, ReadDefaultGround());
   // The run ends an event's zoom-out with the event; a run that did not start changes nothing.
-  if (!RunScript(script, PoleScriptName, false, PoleScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, PoleScriptName, false, PoleScriptMs)) return;
   HoldScriptFlag(PoleScriptMs);
   SetDlgItemText(InformationBoxId, L"");
   CurrentObjectName.clear();

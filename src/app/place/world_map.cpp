@@ -22,8 +22,7 @@ void COrvennaConsoleDlg::OnWorldMap() {
   guards.refuseDuringReplay = true;
   if (!PassActionGuards(guards)) return;
   if (RunWorldMap() != CMercator::PlaceChosen) return;
-  if (!RunScript(scriptBuffer, MapScriptName, true, MapScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, scriptBuffer, MapScriptName, true, MapScriptMs)) return;
   scriptRunning = true;
   RecordStep(scriptBuffer, L"", MapScriptMs);
 }

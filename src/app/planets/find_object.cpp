@@ -93,8 +93,7 @@ void COrvennaConsoleDlg::FindObject() {
 
   // The runner ends whatever owned the script, a speed button's stepping too; a find whose script
   // did not start selects and isolates nothing.
-  if (!RunScript(script, FindObjectScriptName, false, FindRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, FindObjectScriptName, false, FindRunMs)) return;
   CurrentObjectName = objectName;
   ConstellationNames = std::move(isolation);
   if (isolatedName) {

@@ -122,8 +122,7 @@ void COrvennaConsoleDlg::StartFlyBy(std::size_t flyBy, unsigned language) {
 
   const std::wstring script = BuildFlyByScript(plan);
   // A fly-by whose script did not run is not shown running, and the body stays chosen for another try.
-  if (!RunScript(script, FlyByScriptName, false, FlyByRunMs)) return;
-  ClaimScript(ScriptOwner::FlyBy);
+  if (!RunScriptFor(ScriptOwner::FlyBy, script, FlyByScriptName, false, FlyByRunMs)) return;
 
   const std::wstring text = LoadConsoleString(FlyOverText + language) + FlyByStatusName(flyBy, language);
   KillTimer(StatusLineTimer);

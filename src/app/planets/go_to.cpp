@@ -118,8 +118,7 @@ void COrvennaConsoleDlg::OnGoTo() {
       L"core.setTimeRate(1);\rOrvMovementMgr.setFlagAutoZoomOutResetsDirection(true);\r" + zoom + TrackingOn +
       FormatText(L"core.wait(%d);\r", zs);
   const float flagMs = static_cast<float>(zs) * 1000 + ScriptFlagExtraMs;
-  if (!RunScript(script, GoToScriptName, false, ZoomScriptExpectedMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, GoToScriptName, false, ZoomScriptExpectedMs)) return;
   HoldScriptFlag(static_cast<UINT>(flagMs));
   SetDlgItemText(StatusLineId, (LoadConsoleString(ZoomingNotice + language) + selection).c_str());
   RecordStep(script, L"", flagMs);

@@ -77,11 +77,11 @@ void COrvennaConsoleDlg::OnObjectPosition() {
   }
   if (!PassActionGuards(ReplayRefusal)) return;
   const bool withDistance = SelectedBodyCode >= 0 && SelectedBodyCode < SunCode;
-  if (!RunScript(PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName, ReadLanguage()),
-                                withDistance),
-                 PositionScriptName, false, PositionScriptExpectedMs))
+  if (!RunScriptFor(ScriptOwner::ObjectPosition,
+                    PositionScript(PositionObjectName(SelectedBodyCode, CurrentObjectName, ReadLanguage()),
+                                   withDistance),
+                    PositionScriptName, false, PositionScriptExpectedMs))
     return;
-  ClaimScript(ScriptOwner::ObjectPosition);
   clearLabelsFirst = true;
   SetTimer(PositionLabelsTimer, LabelsShownMs, nullptr);
   ::SetForegroundWindow(m_hWnd);

@@ -51,8 +51,7 @@ void COrvennaConsoleDlg::OnPlanetButton(UINT id) {
   const std::wstring englishName = PlanetTipName(code, 0);
   const std::wstring selection = PlanetSelectionScript(englishName);
   RecordStep(selection, L"", PlanetRecordedMs);
-  if (!RunScript(selection, PlanetScriptName, false, PlanetRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, selection, PlanetScriptName, false, PlanetRunMs)) return;
   // The body is the target from now on: the go-to zooms on it as on a body, whatever was found before.
   consoleState.SetSearchTarget(englishName, BodyKind, 0);
   SetDlgItemText(InformationBoxId, L"");

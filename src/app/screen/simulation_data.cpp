@@ -51,8 +51,9 @@ void COrvennaConsoleDlg::OnGetSimulationData() {
   if (!PassActionGuards(scriptGuard) || !PassActionGuards(flyByGuard)) return;
   FILETIME requested{};
   GetSystemTimeAsFileTime(&requested);
-  if (!RunScript(InformationScript, InformationScriptName, false, InformationScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, InformationScript, InformationScriptName, false,
+                    InformationScriptMs))
+    return;
   simulationDataRequested = requested;
   scriptRunning = true;
   SetTimer(SimulationDataTimer, ReadBackAfterMs, nullptr);

@@ -146,8 +146,7 @@ void COrvennaConsoleDlg::ShowWelcomeMessage() {
     ShowStatusMessage(NotDuringRecordingNotice + language, RecordingNoticeMs);
     return;
   }
-  if (!RunScript(script, L"messageOC.ovs", false, WelcomeExpectedMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, L"messageOC.ovs", false, WelcomeExpectedMs)) return;
   HoldScriptFlag(static_cast<UINT>((message->durationSeconds + 2) * 1000));
   Sleep(AfterRunMs);
 }

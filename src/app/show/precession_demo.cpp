@@ -131,8 +131,7 @@ void COrvennaConsoleDlg::RunPrecession(bool south) {
   StopPlanetariumScript();
   const std::wstring script = south ? SouthScript() : NorthScript();
   const int expectedMs = south ? SouthMs : NorthMs;
-  if (!RunScript(script, PrecessionFile, true, expectedMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, PrecessionFile, true, expectedMs)) return;
   scriptRunning = true;
   RecordStep(script, L"", static_cast<float>(expectedMs));
 }

@@ -22,6 +22,13 @@ void COrvennaConsoleDlg::ClaimScript(ScriptOwner owner) {
   scriptOwner = owner;
 }
 
+bool COrvennaConsoleDlg::RunScriptFor(ScriptOwner owner, std::wstring text, const std::wstring& name,
+                                      bool armEndTimer, int expectedMs) {
+  if (!RunScript(std::move(text), name, armEndTimer, expectedMs)) return false;
+  ClaimScript(owner);
+  return true;
+}
+
 void COrvennaConsoleDlg::ReleaseScript(ScriptOwner owner) {
   if (scriptOwner == owner) scriptOwner = ScriptOwner::None;
 }

@@ -118,8 +118,9 @@ void COrvennaConsoleDlg::StartPlayback() {
     return;
   }
   // A show whose script did not start is not shown as playing.
-  if (!RunScript(recordedShow.recordedScript, ReplayScriptName, false, ReplayScriptMs)) return;
-  ClaimScript(ScriptOwner::Replay);
+  if (!RunScriptFor(ScriptOwner::Replay, recordedShow.recordedScript, ReplayScriptName, false,
+                    ReplayScriptMs))
+    return;
   // Shown once the show plays, over whatever the run ended.
   if (!version.note.empty()) ShowStatusText(version.note, VersionNoticeMs);
   if (!soundtrackName.empty() && useSoundtrack) StartSoundtrack();

@@ -137,8 +137,7 @@ void COrvennaConsoleDlg::OnZodiac13() {
 
 bool COrvennaConsoleDlg::RunZodiacScript(const std::wstring& script, const wchar_t* file, UINT scriptFlagMs,
                                          float recordedMs) {
-  if (!RunScript(script, file, false, ZodiacScriptMs)) return false;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, file, false, ZodiacScriptMs)) return false;
   if (scriptFlagMs != 0) HoldScriptFlag(scriptFlagMs);
   BringConsoleForward();
   RecordStep(script, L"", recordedMs);

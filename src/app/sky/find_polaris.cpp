@@ -101,8 +101,7 @@ void COrvennaConsoleDlg::OnFindPolaris() {
   const std::uint8_t ursaMajor = FindConstellationIndex(L"Ursa Major");
   const std::wstring script =
       FindPolarisScript(cx, cy, ursaMajor != NoConstellation && isolated[ursaMajor] != 0);
-  if (!RunScript(script, FindPolarisFile, true, FindPolarisMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, FindPolarisFile, true, FindPolarisMs)) return;
   scriptRunning = true;
   // In isolation, selecting the pole star isolates its constellation.
   const std::uint8_t ursaMinor = FindConstellationIndex(L"Ursa Minor");

@@ -13,8 +13,7 @@ constexpr UINT MilkyWayFlagMs = 1000;
 
 void COrvennaConsoleDlg::OnMilkyWay() {
   if (!PassActionGuards(DemonstrationGuards(true))) return;
-  if (!RunScript(MilkyWayScript, MilkyWayFile, false, MilkyWayScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, MilkyWayScript, MilkyWayFile, false, MilkyWayScriptMs)) return;
   HoldScriptFlag(MilkyWayFlagMs);
   BringConsoleForward();
   RecordStep(MilkyWayScript, L"", 0);

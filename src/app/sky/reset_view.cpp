@@ -42,8 +42,7 @@ void COrvennaConsoleDlg::OnResetView() {
   const float seconds = static_cast<float>(zs) * 0.5F;
   const std::wstring script = ResetViewScript(seconds, consoleState.initialAzimuth);
   // Its end timer presses the auto-zoom-out key once more.
-  if (!RunScript(script, ResetScriptName, true, zs * 1000)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, ResetScriptName, true, zs * 1000)) return;
   scriptRunning = true;
   viewZoomedOut = 1;
   CurrentObjectName.clear();

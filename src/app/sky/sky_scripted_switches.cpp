@@ -143,8 +143,7 @@ void COrvennaConsoleDlg::RunScriptedSwitch(UINT commandId) {
   const std::wstring script(toggle.script);
   if (toggle.recordBeforeRun) RecordStep(script, std::wstring(toggle.keyword), 0);
   // A switch may run over another script, which ends with it as Stop script would end it.
-  if (!RunScript(script, std::wstring(toggle.file), false, SwitchScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, std::wstring(toggle.file), false, SwitchScriptMs)) return;
   if (toggle.scriptFlagMs != 0) {
     HoldScriptFlag(toggle.scriptFlagMs);
     BringConsoleForward();
@@ -169,8 +168,7 @@ void COrvennaConsoleDlg::OnShootingStars() {
   }
   const std::wstring script =
       shootingStarsOn ? ShootingStarsOff : FormatText(ShootingStarsOnFormat, frequency);
-  if (!RunScript(script, ShootingStarsFile, false, SwitchScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, ShootingStarsFile, false, SwitchScriptMs)) return;
   ShowStatusMessage((shootingStarsOn ? ShootingStarsOffNotice : ShootingStarsOnNotice) + language,
                     ShootingStarsNoticeMs);
   shootingStarsOn = !shootingStarsOn;
@@ -188,8 +186,7 @@ void COrvennaConsoleDlg::OnMeteorShowerMarkers() {
   const auto nextState = static_cast<BYTE>((meteorMarkerState + 1) % MeteorMarkerScripts.size());
   const std::wstring script(MeteorMarkerScripts[nextState]);
   RecordStep(script, L"marker", 0);
-  if (!RunScript(script, MeteorMarkersFile, false, SwitchScriptMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, MeteorMarkersFile, false, SwitchScriptMs)) return;
   meteorMarkerState = nextState;
   HoldScriptFlag(MeteorMarkersFlagMs);
   BringConsoleForward();

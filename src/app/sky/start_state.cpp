@@ -73,8 +73,7 @@ void COrvennaConsoleDlg::ResetPlanetariumToStartState() {
   const int durationMs =
       IsWesternSkyCulture(values.skyCulture) ? WesternStartStateMs : OtherCultureStartStateMs;
   RecordStep(script, L"", static_cast<float>(durationMs));
-  if (RunScript(script, StartStateScriptName, true, StartStateRunMs)) {
-    ClaimScript(ScriptOwner::StartState);
+  if (RunScriptFor(ScriptOwner::StartState, script, StartStateScriptName, true, StartStateRunMs)) {
     scriptRunning = true;
   }
   const std::wstring earth = LoadConsoleString(EarthCaption + language);
@@ -152,7 +151,6 @@ StartStateValues COrvennaConsoleDlg::ReadStartStateValues(StartStateScriptUse us
 }
 
 void COrvennaConsoleDlg::RunZoomOutResetScript() {
-  if (RunScript(ZoomOutResetScript(ReadFieldOfView(), consoleState.initialAzimuth), ZoomOutScriptName, true,
-                ZoomOutRunMs))
-    ClaimScript(ScriptOwner::Action);
+  RunScriptFor(ScriptOwner::Action, ZoomOutResetScript(ReadFieldOfView(), consoleState.initialAzimuth),
+               ZoomOutScriptName, true, ZoomOutRunMs);
 }

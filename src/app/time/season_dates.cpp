@@ -16,8 +16,7 @@ void COrvennaConsoleDlg::OnSeasonDate(UINT id) {
   if (!PassActionGuards(ReplayRefusal)) return;
   const std::wstring script = SeasonDateScript(id);
   // It runs over a fly-by or another script, which ends with it as Stop script would end it.
-  if (!RunScript(script, SeasonScriptName, false, SeasonRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, SeasonScriptName, false, SeasonRunMs)) return;
   BringConsoleForward();
   RecordStep(script, L"", SeasonRecordedMs);
 }

@@ -55,7 +55,6 @@ void COrvennaConsoleDlg::RunSetDateScript(int hour, int minute, int second, cons
   if (!PassActionGuards(guards)) return;
   const std::wstring script = SetDateScript({hour, minute, second, date}, local && !consoleState.isUtc);
   RecordStep(script, L"", SetDateRecordedMs);
-  if (!RunScript(script, SetDateScriptName, false, SetDateRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, SetDateScriptName, false, SetDateRunMs)) return;
   SetTimer(EventLoaderResetTimer, LoaderIdleAfterMs, nullptr);
 }

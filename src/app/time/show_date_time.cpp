@@ -29,8 +29,7 @@ void COrvennaConsoleDlg::OnShowDateTime() {
   if (!PassActionGuards(first) || !PassActionGuards(flyBy)) return;
   const std::wstring script = ShowDateTimeScript();
   RecordStep(script, L"", ShowDateTimeRecordedMs);
-  if (!RunScript(script, ShowDateTimeScriptName, false, ShowDateTimeRunMs)) return;
-  ClaimScript(ScriptOwner::Action);
+  if (!RunScriptFor(ScriptOwner::Action, script, ShowDateTimeScriptName, false, ShowDateTimeRunMs)) return;
   HoldScriptFlag(ShowDateTimeScriptMs);
   // It shows even while the recording is paused, but the presenter is told it was not recorded.
   if (RecorderState == RecorderPaused)

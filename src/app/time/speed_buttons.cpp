@@ -161,8 +161,8 @@ void COrvennaConsoleDlg::StartDateSpeedButton(int k) {
   // Recorded first, for the same reason as a rate-mode button.
   RecordStep(script, L"", DateSteppingRecordedMs);
   // Nothing steps the date when the run did not start: the button is not shown as running.
-  if (!RunScript(script, DateSteppingScriptName, false, DateSteppingRunMs)) return;
-  ClaimScript(ScriptOwner::DateStepping);
+  if (!RunScriptFor(ScriptOwner::DateStepping, script, DateSteppingScriptName, false, DateSteppingRunMs))
+    return;
   SetDlgItemText(FirstSpeedButtonId + k, RunningCaption);
   speedButtonActive[at] = true;
   scriptRunning = true;

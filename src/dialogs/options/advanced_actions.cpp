@@ -32,7 +32,7 @@ void AdvancedOptions::RunImmediateScript(const std::wstring& script, const wchar
     return;
   }
   // It runs over a fly-by or another script, which ends with it as Stop script would end it.
-  if (console_.RunScript(script, name, false, ImmediateScriptMs)) console_.ClaimScript(ScriptOwner::Action);
+  console_.RunScriptFor(ScriptOwner::Action, script, name, false, ImmediateScriptMs);
   // The runner leaves the console in front; the presenter goes on in this dialog.
   ::SetForegroundWindow(m_hWnd);
 }
